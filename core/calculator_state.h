@@ -1,0 +1,137 @@
+#pragma once
+// The calculator's state: the form variables and every fact the window keeps in its controls,
+// with the handlers that change them. Runs without any window.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/controls.h"
+#include "core/ui_port.h"
+
+namespace vendilo {
+
+enum class Field { txt1U, txt1D, txt1F, txt2U, txt2D, txt2F };
+inline constexpr int kFieldCount = 6;
+
+// A pair of reduce (index 0) and convert (index 1) buttons.
+struct ButtonPair {
+    std::array<bool, 2> Enabled{false, false};
+    std::array<std::string, 2> Caption{"Cancel.", "Convent to compround"};
+};
+
+class CalculatorState {
+public:
+    CalculatorState();
+
+    // Form variables.
+    std::int16_t Lang = 0;
+    std::int16_t Operation = 0;
+    bool FirstCompound = false;
+    bool SecondCompound = false;
+    std::int32_t N1 = 0, D1 = 0, N2 = 0, D2 = 0;
+    std::uint8_t AboutClicks = 0;
+
+    // Result labels (written only by code, always canonical).
+    std::string lblRU_Caption = "0";
+    std::string lblRD_Caption = "1";
+    std::string lblRF_Caption = "0";
+
+    // Records of sign and form.
+    bool S1_Visible = false, S2_Visible = false, SR_Visible = false;
+    bool txt1F_Visible = false, txt2F_Visible = false, lblRF_Visible = false;
+
+    ButtonPair Cmd1, Cmd2, cmdR;
+
+    // Number-option menu items: their check marks mirror sign and form.
+    MenuItem mnuNOFP{"&Positive", true}, mnuNOFN{"&Negative", false};
+    MenuItem mnuNOFF{"&Fraction", true}, mnuNOFC{"&Compound", false};
+    MenuItem mnuNOSP{"&Positive", true}, mnuNOSN{"&Negative", false};
+    MenuItem mnuNOSF{"&Fraction", true}, mnuNOSC{"&Compound", false};
+    Toolbar NOFT, NOST;
+
+    // Text of status panel 1; always one of the string table's texts.
+    std::string_view Status = "Ready";
+
+    // Where message boxes go; none means they are skipped.
+    UiPort* Port = nullptr;
+
+    // The number fields, with the text rule: a write that changes the text runs the field's change
+    // handler before it returns; writing the same text runs nothing.
+    const std::string& Text(Field f) const { return texts_[static_cast<std::size_t>(f)]; }
+    void SetText(Field f, std::string_view text);
+
+    // Load handler, the steps that belong to the core.
+    void Load();
+
+    // Text lookup in the current language.
+    std::string_view LangText(std::string_view code) const;
+    void SetStatus(std::string_view code);
+
+    // Entry fields.
+    void Change(Field f);
+    void GotFocus(Field f, int& selStart, int& selLength) const;
+
+    // Availability tests.
+    void TestFirst();
+    void TestSecond();
+    void TestResult();
+
+    // Number options.
+    void mnuNOFP_Click();
+    void mnuNOFN_Click();
+    void mnuNOFF_Click();
+    void mnuNOFC_Click();
+    void mnuNOSP_Click();
+    void mnuNOSN_Click();
+    void mnuNOSF_Click();
+    void mnuNOSC_Click();
+
+    // Reduction and conversion.
+    void Cmd1_Click(int index);
+    void Cmd2_Click(int index);
+    void cmdR_Click(int index);
+    void ReduceFirst();
+    void ReduceSecond();
+    void ReduceResult();
+    void ConvertFirst(bool toCompound);
+    void ConvertSecond(bool toCompound);
+    void ConvertResult(bool toCompound);
+
+    // Calculate command and the operations.
+    void CmdCalculate_Click();
+    void CalcSum();
+    void CalcDifference();
+    void CalcProduct();
+    void CalcQuotient();
+
+private:
+    struct Operand;  // one operand's controls, so each procedure is written once for both
+    Operand First();
+    Operand Second();
+    void TestOperand(const Operand& op);
+    void SetSign(const Operand& op, bool negative);
+    void SetForm(const Operand& op, bool compound);
+    void ReduceOperand(const Operand& op);
+    void ConvertOperand(const Operand& op, bool toCompound);
+    void OperandClick(const Operand& op, int index);
+
+    // Working values of an operation, wide enough that no product or sum can wrap.
+    struct Work {
+        std::int64_t n1 = 0, d1 = 1, n2 = 0, d2 = 1;
+    };
+    bool CompoundToNumerator(int k, Work& w) const;  // false when the numerator leaves the range
+    bool LoadOperands(Work& w) const;
+    static bool BringToCommonDenominator(Work& w);
+    void Keep(const Work& w);
+    void AddOrSubtract(bool subtract);
+    void SetProductSign();
+    void ShowSignedResult(int signCase);
+    void RefuseTooLarge();
+
+    std::array<std::string, kFieldCount> texts_;
+    bool refused_ = false;  // set when the running calculation was refused
+};
+
+}  // namespace vendilo

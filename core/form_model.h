@@ -1,0 +1,81 @@
+#pragma once
+// The whole window without widgets: the calculator and the window's own facts, with the handlers
+// of the menus, toolbars, keyboard table, view toggles and the About gesture. The Qt window only
+// shows this model and turns events into these calls.
+
+#include <string_view>
+
+#include "core/calculator_state.h"
+#include "core/window_state.h"
+
+namespace vendilo {
+
+// Shift state bits of key and mouse events.
+inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+inline constexpr int kLeftButton = 1, kRightButton = 2;
+inline constexpr int kLintIntervalMs = 5000;
+
+class Form1Model {
+public:
+    Form1Model();
+
+    CalculatorState calc;
+    WindowState win;
+
+    void SetPort(UiPort* port) { calc.Port = port; }
+    UiPort* Port() const { return calc.Port; }
+
+    // Load handler of the window.
+    void Form_Load();
+
+    // Operation handlers and their texts.
+    void mnuMOA_Click();
+    void mnuMOS_Click();
+    void mnuMOM_Click();
+    void mnuMOD_Click();
+    void ShowAdditionTexts();
+    void ShowSubtractionTexts();
+    void ShowMultiplicationTexts();
+    void ShowDivisionTexts();
+
+    // Languages.
+    void mnuEn_Click();
+    void mnuRu_Click();
+    void mnuLt_Click();
+    void mnuDE_Click();
+    void mnuVEn_Click() { mnuEn_Click(); }
+    void mnuVRu_Click() { mnuRu_Click(); }
+    void mnuVLt_Click() { mnuLt_Click(); }
+    void mnuVDe_Click() { mnuDE_Click(); }
+    void ApplyLanguage();
+
+    // Toolbar routing by the clicked button's key.
+    void MOT_ButtonClick(std::string_view key);
+    void LGT_ButtonClick(std::string_view key);
+    void NOFT_ButtonClick(std::string_view key);
+    void NOST_ButtonClick(std::string_view key);
+
+    // The window's own keyboard table: key presses made while none of its controls has the focus.
+    void Form_KeyDown(int keyCode, int shift);
+
+    // View toggles.
+    void mnuV_Click();
+    void mnuVMenu_Click();
+    void mnuVSBar_Click();
+    void mnuVMOT_Click();
+    void mnuVLGT_Click();
+    void mnuVNOFT_Click();
+    void mnuVNOST_Click();
+    void SyncViewCheck();
+
+    // Mouse press on the window's own surface, position in twips; and the tick of Lint.
+    void Form_MouseDown(int button, int shift, int xTwips, int yTwips);
+    void Lint_Timer();
+
+private:
+    void SelectOperation(int operation);
+    void SelectLanguage(int lang);
+    void ToggleBand(MenuItem& item, BandBar& bar, std::string_view key);
+};
+
+}  // namespace vendilo

@@ -1,0 +1,50 @@
+#pragma once
+// The window's own facts beyond the calculator: menus, the operation and language toolbars,
+// band bars, frame captions, the calculate button, status panels, the caption and the timer.
+
+#include <array>
+#include <string>
+
+#include "core/controls.h"
+
+namespace vendilo {
+
+struct WindowState {
+    WindowState();
+
+    std::string Caption = "Vendilo";
+
+    // Menu bar.
+    MenuItem mnuMO{"&Math Operation"};
+    MenuItem mnuMOA{"&Addition", true}, mnuMOS{"&Subtraction"}, mnuMOM{"&Multiplication"},
+        mnuMOD{"&Division"};
+    MenuItem mnuNO{"&Number's options"}, mnuNOF{"&First Number"}, mnuNOS{"&Second number"};
+    MenuItem mnuLg{"&Language"};
+    MenuItem mnuEn{"&English", true}, mnuRu{"&Русский"}, mnuLt{"&Lietuviu"}, mnuDE{"&Degutch"};
+
+    // The view menu, shown only as a popup.
+    MenuItem mnuView{"", false, false};
+    MenuItem mnuV{"View", true};
+    MenuItem mnuVMenu{"Menu", true}, mnuVSBar{"Status bar", true};
+    MenuItem mnuVMOT{"Math Operations (Toolbar)", true}, mnuVLGT{"Languages (Toolbar)", true};
+    MenuItem mnuVNOFT{"1st Number's options (Toolbar)", true},
+        mnuVNOST{"2nd Number's options (Toolbar)", true};
+    MenuItem mnuVLg{"&Language"};
+    MenuItem mnuVEn, mnuVRu, mnuVLt, mnuVDe;  // captions padded in the constructor
+
+    Toolbar MOT, LGT;
+    BandBar CBar1, CBar2;
+
+    // fraAll(0) result, (1) first number, (2) second number.
+    std::array<std::string, 3> fraAll_Caption{"Sum", "1st item.", "2nd item."};
+
+    std::string CmdCalculate_ToolTip = "Calculate sum";
+    int CmdCalculate_Picture = 0;  // ilMain index, 0 for none
+
+    bool SBar1_Visible = true;
+    std::array<StatusPanel, 4> Panels;  // panel 1 is Panels[0]; its text is the calculator's Status
+
+    bool Lint_Enabled = false;
+};
+
+}  // namespace vendilo
