@@ -1,0 +1,119 @@
+// Speed of what a user waits for: a keystroke with all its nested handlers, each operation and
+// each reduction or conversion on the largest values. Goal: every keystroke case under 1 us.
+#include <benchmark/benchmark.h>
+
+#include "core/form_model.h"
+
+using vendilo::Field;
+using vendilo::Form1Model;
+
+namespace {
+
+Form1Model Loaded() {
+    Form1Model m;
+    m.Form_Load();
+    return m;
+}
+
+// A denominator of 2147483647 over a numerator that shares no divisor with it: the longest
+// divisor search. "21474836470" is capped back to 2147483647, so each keystroke runs the change
+// handler, its nested runs and the test three times.
+void BM_KeystrokeWorstDenominator(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.SetText(Field::txt1U, "2147483646");
+    m.calc.SetText(Field::txt1D, "2147483647");
+    for (auto _ : state) {
+        m.calc.SetText(Field::txt1D, "21474836470");
+        benchmark::DoNotOptimize(m.calc.D1);
+    }
+}
+BENCHMARK(BM_KeystrokeWorstDenominator);
+
+// An ordinary keystroke: one digit typed over the selected numerator, then the next one.
+void BM_KeystrokeDigit(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.SetText(Field::txt1D, "997");
+    bool odd = false;
+    for (auto _ : state) {
+        m.calc.SetText(Field::txt1U, (odd = !odd) ? "5" : "56");
+        benchmark::DoNotOptimize(m.calc.N1);
+    }
+}
+BENCHMARK(BM_KeystrokeDigit);
+
+void Operation(benchmark::State& state, int op, const char* u1, const char* d1, const char* u2,
+               const char* d2) {
+    Form1Model m = Loaded();
+    m.calc.Operation = static_cast<std::int16_t>(op);
+    m.calc.SetText(Field::txt1U, u1);
+    m.calc.SetText(Field::txt1D, d1);
+    m.calc.SetText(Field::txt2U, u2);
+    m.calc.SetText(Field::txt2D, d2);
+    for (auto _ : state) {
+        m.calc.CmdCalculate_Click();
+        benchmark::DoNotOptimize(m.calc.lblRU_Caption.data());
+    }
+}
+BENCHMARK_CAPTURE(Operation, sum_equal_denominators, 1, "1073741823", "2147483647", "1073741824",
+                  "2147483647");
+BENCHMARK_CAPTURE(Operation, difference_common_denominator, 2, "46339", "46340", "1", "46341");
+BENCHMARK_CAPTURE(Operation, product, 3, "46340", "46341", "46340", "46339");
+BENCHMARK_CAPTURE(Operation, quotient, 4, "46340", "46341", "46339", "46340");
+// Refused as too large (no port installed, so no message box): the check must stay cheap too.
+BENCHMARK_CAPTURE(Operation, product_refused, 3, "2147483647", "1", "2", "1");
+
+// Reduce 2147483646/1073741823 (divisor 1073741823), then type the two texts back.
+void BM_ReduceOperandAndReenter(benchmark::State& state) {
+    Form1Model m = Loaded();
+    for (auto _ : state) {
+        m.calc.SetText(Field::txt1U, "2147483646");
+        m.calc.SetText(Field::txt1D, "1073741823");
+        m.calc.Cmd1_Click(0);
+        benchmark::DoNotOptimize(m.calc.N1);
+    }
+}
+BENCHMARK(BM_ReduceOperandAndReenter);
+
+// Convert 2147483647/2 to compound form and back.
+void BM_ConvertOperandRoundTrip(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.SetText(Field::txt1U, "2147483647");
+    m.calc.SetText(Field::txt1D, "2");
+    for (auto _ : state) {
+        m.calc.Cmd1_Click(1);
+        m.calc.Cmd1_Click(1);
+        benchmark::DoNotOptimize(m.calc.N1);
+    }
+}
+BENCHMARK(BM_ConvertOperandRoundTrip);
+
+// Result 2147483646/1073741823: reduce, then the next calculation writes it again.
+void BM_ReduceResult(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.Operation = 3;
+    m.calc.SetText(Field::txt1U, "2147483646");
+    m.calc.SetText(Field::txt1D, "1073741823");
+    for (auto _ : state) {
+        m.calc.CmdCalculate_Click();  // x 0/1 gives 0/1073741823; reduce that
+        m.calc.cmdR_Click(0);
+        benchmark::DoNotOptimize(m.calc.lblRD_Caption.data());
+    }
+}
+BENCHMARK(BM_ReduceResult);
+
+void BM_ConvertResultRoundTrip(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.SetText(Field::txt1U, "2147483647");
+    m.calc.SetText(Field::txt1D, "2");
+    m.calc.CmdCalculate_Click();  // 2147483647/2 + 0/1
+    for (auto _ : state) {
+        m.calc.cmdR_Click(1);
+        m.calc.cmdR_Click(1);
+        benchmark::DoNotOptimize(m.calc.lblRU_Caption.data());
+    }
+}
+BENCHMARK(BM_ConvertResultRoundTrip);
+
+}  // namespace
+
+BENCHMARK_MAIN();
