@@ -15,6 +15,9 @@ inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 inline constexpr int kLeftButton = 1, kRightButton = 2;
 inline constexpr int kLintIntervalMs = 5000;
 
+// Virtual key codes of the window system, as the keyboard table sees them; letters are 'A'..'Z'.
+inline constexpr int kKeyAlt = 18, kKeyF1 = 112, kKeyF4 = 115;
+
 class Form1Model {
 public:
     Form1Model();
@@ -74,8 +77,10 @@ public:
 
 private:
     void SelectOperation(int operation);
+    void ShowOperationTexts(int operation);
     void SelectLanguage(int lang);
     void ToggleBand(MenuItem& item, BandBar& bar, std::string_view key);
+    void CountAboutPress(int shift, int xTwips, int yTwips);
 };
 
 }  // namespace vendilo

@@ -1,0 +1,65 @@
+#include "core/form_model.h"
+
+namespace vendilo {
+
+void Form1Model::ToggleBand(MenuItem& item, BandBar& bar, std::string_view key) {
+    const bool show = !item.checked;
+    bar.Item(key).visible = show;
+    item.checked = show;
+    SyncViewCheck();
+}
+
+void Form1Model::mnuVMOT_Click() { ToggleBand(win.mnuVMOT, win.CBar1, "MOT"); }
+void Form1Model::mnuVLGT_Click() { ToggleBand(win.mnuVLGT, win.CBar1, "LGT"); }
+void Form1Model::mnuVNOFT_Click() { ToggleBand(win.mnuVNOFT, win.CBar2, "NOFT"); }
+void Form1Model::mnuVNOST_Click() { ToggleBand(win.mnuVNOST, win.CBar2, "NOST"); }
+
+void Form1Model::mnuVSBar_Click() {
+    if (win.mnuVSBar.checked) {
+        win.mnuVSBar.checked = false;
+        win.SBar1_Visible = false;
+    } else {
+        win.SBar1_Visible = true;
+        win.mnuVSBar.checked = true;
+    }
+    SyncViewCheck();
+}
+
+// Decided by the menus themselves, not by the item's check mark.
+void Form1Model::mnuVMenu_Click() {
+    const bool show = !win.mnuMO.visible;
+    win.mnuMO.visible = show;
+    win.mnuNO.visible = show;
+    win.mnuLg.visible = show;
+    win.mnuVMenu.checked = show;
+    SyncViewCheck();
+}
+
+void Form1Model::SyncViewCheck() {
+    win.mnuV.checked = win.mnuVSBar.checked && win.mnuVMOT.checked && win.mnuVLGT.checked &&
+                       win.mnuVMenu.checked && win.mnuVNOFT.checked && win.mnuVNOST.checked;
+}
+
+// Anything shown means hide everything; only from all hidden does it show everything.
+void Form1Model::mnuV_Click() {
+    const bool anyShown = win.mnuVMenu.checked || win.mnuVSBar.checked || win.mnuVMOT.checked ||
+                          win.mnuVLGT.checked || win.mnuVNOFT.checked || win.mnuVNOST.checked;
+    const bool show = !anyShown;
+    win.mnuMO.visible = show;
+    win.mnuNO.visible = show;
+    win.mnuLg.visible = show;
+    win.mnuVMenu.checked = show;
+    win.CBar1.Item("MOT").visible = show;
+    win.mnuVMOT.checked = show;
+    win.CBar1.Item("LGT").visible = show;
+    win.mnuVLGT.checked = show;
+    win.CBar2.Item("NOFT").visible = show;
+    win.mnuVNOFT.checked = show;
+    win.CBar2.Item("NOST").visible = show;
+    win.mnuVNOST.checked = show;
+    win.SBar1_Visible = show;
+    win.mnuVSBar.checked = show;
+    win.mnuV.checked = show;
+}
+
+}  // namespace vendilo

@@ -1,0 +1,171 @@
+#include "tests/core/form_fixture.h"
+
+#include <sstream>
+
+namespace vendilo::form_test {
+
+void RecordingPort::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
+    messages.push_back({std::string(text), std::string(title), icon});
+    events.push_back("message");
+}
+
+void RecordingPort::PopupViewMenu(int xTwips, int yTwips) {
+    popups.emplace_back(xTwips, yTwips);
+    events.push_back("popup");
+    if (onPopup) onPopup();
+}
+
+Form1Model Loaded() {
+    Form1Model m;
+    m.Form_Load();
+    return m;
+}
+
+namespace {
+
+class Dump {
+public:
+    void Put(const std::string& name, long long value) { out_ << name << '=' << value << '\n'; }
+    void Put(const std::string& name, bool value) { Put(name, static_cast<long long>(value)); }
+    void Put(const std::string& name, int value) { Put(name, static_cast<long long>(value)); }
+    void Put(const std::string& name, std::int16_t value) { Put(name, static_cast<long long>(value)); }
+    // Line breaks are escaped so that every member stays on one line.
+    void Put(const std::string& name, std::string_view value) {
+        out_ << name << '=';
+        for (char c : value) {
+            if (c == '\r')
+                out_ << "\\r";
+            else if (c == '\n')
+                out_ << "\\n";
+            else
+                out_ << c;
+        }
+        out_ << '\n';
+    }
+    void Put(const std::string& name, const std::string& value) { Put(name, std::string_view(value)); }
+    void Put(const std::string& name, const MenuItem& item) {
+        Put(name + ".caption", item.caption);
+        Put(name + ".checked", item.checked);
+        Put(name + ".visible", item.visible);
+    }
+    void Put(const std::string& name, const Toolbar& bar) {
+        for (int i = 1; i <= bar.Count(); ++i) {
+            const ToolButton& b = bar.Button(i);
+            const std::string at = name + "(" + std::to_string(i) + ")";
+            Put(at + ".key", b.key);
+            Put(at + ".image", b.image);
+            Put(at + ".tooltip", b.tooltip);
+            Put(at + ".pressed", b.pressed);
+            Put(at + ".separator", b.separator);
+        }
+    }
+    void Put(const std::string& name, const BandBar& bar) {
+        for (int i = 0; i < bar.Count(); ++i)
+            Put(name + "." + bar.At(i).key + ".visible", bar.At(i).visible);
+    }
+    void Put(const std::string& name, const ButtonPair& pair) {
+        for (int i = 0; i < 2; ++i) {
+            const std::string at = name + "(" + std::to_string(i) + ")";
+            Put(at + ".enabled", pair.Enabled[static_cast<std::size_t>(i)]);
+            Put(at + ".caption", pair.Caption[static_cast<std::size_t>(i)]);
+        }
+    }
+    std::string str() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+void PutCalculator(Dump& d, const CalculatorState& c) {
+    d.Put("Lang", c.Lang);
+    d.Put("Operation", c.Operation);
+    d.Put("FirstCompound", c.FirstCompound);
+    d.Put("SecondCompound", c.SecondCompound);
+    d.Put("N1", c.N1);
+    d.Put("D1", c.D1);
+    d.Put("N2", c.N2);
+    d.Put("D2", c.D2);
+    d.Put("AboutClicks", static_cast<int>(c.AboutClicks));
+    const char* fields[] = {"txt1U", "txt1D", "txt1F", "txt2U", "txt2D", "txt2F"};
+    for (int f = 0; f < kFieldCount; ++f) d.Put(fields[f], c.Text(static_cast<Field>(f)));
+    d.Put("lblRU", c.lblRU_Caption);
+    d.Put("lblRD", c.lblRD_Caption);
+    d.Put("lblRF", c.lblRF_Caption);
+    d.Put("S1", c.S1_Visible);
+    d.Put("S2", c.S2_Visible);
+    d.Put("SR", c.SR_Visible);
+    d.Put("txt1F.visible", c.txt1F_Visible);
+    d.Put("txt2F.visible", c.txt2F_Visible);
+    d.Put("lblRF.visible", c.lblRF_Visible);
+    d.Put("Cmd1", c.Cmd1);
+    d.Put("Cmd2", c.Cmd2);
+    d.Put("cmdR", c.cmdR);
+    d.Put("mnuNOFP", c.mnuNOFP);
+    d.Put("mnuNOFN", c.mnuNOFN);
+    d.Put("mnuNOFF", c.mnuNOFF);
+    d.Put("mnuNOFC", c.mnuNOFC);
+    d.Put("mnuNOSP", c.mnuNOSP);
+    d.Put("mnuNOSN", c.mnuNOSN);
+    d.Put("mnuNOSF", c.mnuNOSF);
+    d.Put("mnuNOSC", c.mnuNOSC);
+    d.Put("NOFT", c.NOFT);
+    d.Put("NOST", c.NOST);
+    d.Put("Status", c.Status);
+}
+
+void PutWindow(Dump& d, const WindowState& w) {
+    d.Put("Caption", w.Caption);
+    const std::pair<const char*, const MenuItem*> items[] = {
+        {"mnuMO", &w.mnuMO},       {"mnuMOA", &w.mnuMOA},     {"mnuMOS", &w.mnuMOS},
+        {"mnuMOM", &w.mnuMOM},     {"mnuMOD", &w.mnuMOD},     {"mnuNO", &w.mnuNO},
+        {"mnuNOF", &w.mnuNOF},     {"mnuNOS", &w.mnuNOS},     {"mnuLg", &w.mnuLg},
+        {"mnuEn", &w.mnuEn},       {"mnuRu", &w.mnuRu},       {"mnuLt", &w.mnuLt},
+        {"mnuDE", &w.mnuDE},       {"mnuView", &w.mnuView},   {"mnuV", &w.mnuV},
+        {"mnuVMenu", &w.mnuVMenu}, {"mnuVSBar", &w.mnuVSBar}, {"mnuVMOT", &w.mnuVMOT},
+        {"mnuVLGT", &w.mnuVLGT},   {"mnuVNOFT", &w.mnuVNOFT}, {"mnuVNOST", &w.mnuVNOST},
+        {"mnuVLg", &w.mnuVLg},     {"mnuVEn", &w.mnuVEn},     {"mnuVRu", &w.mnuVRu},
+        {"mnuVLt", &w.mnuVLt},     {"mnuVDe", &w.mnuVDe},
+    };
+    for (const auto& [name, item] : items) d.Put(name, *item);
+    d.Put("MOT", w.MOT);
+    d.Put("LGT", w.LGT);
+    d.Put("CBar1", w.CBar1);
+    d.Put("CBar2", w.CBar2);
+    for (std::size_t i = 0; i < w.fraAll_Caption.size(); ++i)
+        d.Put("fraAll(" + std::to_string(i) + ")", w.fraAll_Caption[i]);
+    d.Put("CmdCalculate.tooltip", w.CmdCalculate_ToolTip);
+    d.Put("CmdCalculate.picture", w.CmdCalculate_Picture);
+    d.Put("SBar1.visible", w.SBar1_Visible);
+    for (std::size_t i = 0; i < w.Panels.size(); ++i) {
+        const std::string at = "Panel" + std::to_string(i + 1);
+        d.Put(at + ".text", w.Panels[i].text);
+        d.Put(at + ".tooltip", w.Panels[i].tooltip);
+        d.Put(at + ".image", w.Panels[i].image);
+    }
+    d.Put("Lint.enabled", w.Lint_Enabled);
+}
+
+}  // namespace
+
+std::string Snapshot(const Form1Model& m) {
+    Dump d;
+    PutCalculator(d, m.calc);
+    PutWindow(d, m.win);
+    return d.str();
+}
+
+std::vector<std::string> ChangedNames(const std::string& before, const std::string& after) {
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    };
+    const std::vector<std::string> a = lines(before), b = lines(after);
+    std::vector<std::string> changed;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) changed.push_back(a[i].substr(0, a[i].find('=')));
+    return changed;
+}
+
+}  // namespace vendilo::form_test
