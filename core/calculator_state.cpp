@@ -95,7 +95,10 @@ std::string_view CalculatorState::LangText(std::string_view code) const {
     return vendilo::LangText(Lang, code);
 }
 
-void CalculatorState::SetStatus(std::string_view code) { Status = LangText(code); }
+void CalculatorState::SetStatus(std::string_view code) {
+    Status = LangText(code);
+    if (StatusShown) StatusShown(Status);
+}
 
 // Entry fields.
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,8 @@ public:
 
     // Text of status panel 1; always one of the string table's texts.
     std::string_view Status = "Ready";
+    // Told of every status text as it is shown, so an observer can follow each step.
+    std::function<void(std::string_view)> StatusShown;
 
     // Where message boxes go; none means they are skipped.
     UiPort* Port = nullptr;

@@ -1,7 +1,9 @@
 #include "core/field_text.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace vendilo {
@@ -63,8 +65,10 @@ double LeadingNumber(std::string_view text) {
     }
     std::string number = s.substr(0, end);
     std::replace_if(number.begin(), number.end(), [](char c) { return c == 'd' || c == 'D'; }, 'e');
-    // strtod follows the C locale's decimal point, which is the full stop unless a program
-    // changed it; Qt does not.
+    // strtod reads the decimal point of the locale in force, and the window's toolkit puts the
+    // user's locale in force at start; the text always uses the full stop.
+    if (std::size_t dot = number.find('.'); dot != std::string::npos)
+        number.replace(dot, 1, std::localeconv()->decimal_point);
     return std::strtod(number.c_str(), nullptr);
 }
 

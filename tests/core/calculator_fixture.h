@@ -1,0 +1,107 @@
+#pragma once
+// A loaded form with a recording port, and short ways to enter and read numbers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/form_model.h"
+
+namespace vendilo::testing {
+
+struct ShownMessage {
+    std::string text, title;
+    MessageIcon icon;
+    std::string status;  // the status text while the box was open
+};
+
+// Records message boxes; a message the test did not allow fails it.
+class RecordingPort : public UiPort {
+public:
+    explicit RecordingPort(const CalculatorState& calc) : calc_(calc) {}
+
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
+        messages.push_back({std::string(text), std::string(title), icon, std::string(calc_.Status)});
+        if (static_cast<int>(messages.size()) > allowed) ADD_FAILURE() << "unexpected message: " << text;
+    }
+    void PopupViewMenu(int, int) override { ADD_FAILURE() << "unexpected popup"; }
+
+    std::vector<ShownMessage> messages;
+    int allowed = 0;
+
+private:
+    const CalculatorState& calc_;
+};
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    CalculatorTest() : port(calc) {
+        form.Form_Load();
+        form.SetPort(&port);
+        calc.StatusShown = [this](std::string_view s) {
+            statuses.emplace_back(s);
+            if (s == calc.LangText("037")) testsSaw.push_back(Fraction(1) + " " + Fraction(2));
+        };
+    }
+
+    void Enter(Field f, std::string_view text) { calc.SetText(f, text); }
+
+    // Sets an operand from "[-][w ]u/d": the sign, compound form when a whole part is given,
+    // then numerator and denominator, the way a user would.
+    void SetOperand(int k, std::string_view spec) {
+        const bool first = k == 1;
+        const bool negative = spec.starts_with('-');
+        if (negative) spec.remove_prefix(1);
+        first ? (negative ? calc.mnuNOFN_Click() : calc.mnuNOFP_Click())
+              : (negative ? calc.mnuNOSN_Click() : calc.mnuNOSP_Click());
+        if (auto blank = spec.find(' '); blank != std::string_view::npos) {
+            first ? calc.mnuNOFC_Click() : calc.mnuNOSC_Click();
+            Enter(first ? Field::txt1F : Field::txt2F, spec.substr(0, blank));
+            spec.remove_prefix(blank + 1);
+        } else {
+            first ? calc.mnuNOFF_Click() : calc.mnuNOSF_Click();
+        }
+        const auto slash = spec.find('/');
+        Enter(first ? Field::txt1U : Field::txt2U, spec.substr(0, slash));
+        Enter(first ? Field::txt1D : Field::txt2D, spec.substr(slash + 1));
+    }
+
+    // "u/d" of an operand's fields as they stand.
+    std::string Fraction(int k) const {
+        return k == 1 ? calc.Text(Field::txt1U) + "/" + calc.Text(Field::txt1D)
+                      : calc.Text(Field::txt2U) + "/" + calc.Text(Field::txt2D);
+    }
+
+    // An operand as shown: "[-][w ]u/d", the whole part only in compound form.
+    std::string Operand(int k) const {
+        const bool first = k == 1;
+        std::string s = (first ? calc.S1_Visible : calc.S2_Visible) ? "-" : "";
+        if (first ? calc.txt1F_Visible : calc.txt2F_Visible)
+            s += calc.Text(first ? Field::txt1F : Field::txt2F) + " ";
+        return s + Fraction(k);
+    }
+
+    // The result as shown, in the same notation.
+    std::string Result() const {
+        std::string s = calc.SR_Visible ? "-" : "";
+        if (calc.lblRF_Visible) s += calc.lblRF_Caption + " ";
+        return s + calc.lblRU_Caption + "/" + calc.lblRD_Caption;
+    }
+
+    int TestRuns() const { return static_cast<int>(testsSaw.size()); }
+
+    void ClearLog() {
+        statuses.clear();
+        testsSaw.clear();
+    }
+
+    Form1Model form;
+    CalculatorState& calc = form.calc;
+    RecordingPort port;
+    std::vector<std::string> statuses;  // every status text shown, in order
+    std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began
+};
+
+}  // namespace vendilo::testing
