@@ -1,0 +1,23 @@
+# The Debian package, built by `cpack` from the install rules. Its dependencies come from
+# dpkg-shlibdeps, so they follow the libraries the program really links.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vendilo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Vendilo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Vendilo does arithmetic on common fractions and compound (mixed) numbers."
+  "Enter two signed operands, each with an optional whole part, a numerator and a"
+  "denominator, choose addition, subtraction, multiplication or division and"
+  "calculate. Operands and result can be reduced and converted between fraction"
+  "and compound form. The window speaks English, Russian, Lithuanian and German,"
+  "switched at run time.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vendilo developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+include(CPack)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the already-built tree, checks its control fields and files,
+# and starts the unpacked program offscreen.
+# Usage: package_test.sh CPACK BUILD_DIR
+set -euo pipefail
+cpack=$1
+build=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb="$work/out/vendilo_2.0.0.1_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { ls "$work/out" >&2; fail "no $(basename "$deb")"; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = vendilo ] || fail "package name $(field Package)"
+[ "$(field Version)" = 2.0.0.1 ] || fail "version $(field Version)"
+[ "$(field Section)" = math ] || fail "section $(field Section)"
+[ "$(field Maintainer)" = "The Vendilo developers" ] || fail "maintainer $(field Maintainer)"
+[[ "$(field Description)" == "This calculator must calculate fraction and compound numbers."* ]] \
+  || fail "description $(field Description)"
+# Found by dpkg-shlibdeps from the program itself. The SVG pictures need libqt6svg6 at run time
+# (its icon engine), so losing it would leave the window without pictures.
+depends=$(field Depends)
+for lib in libc6 libqt6core6 libqt6widgets6 libqt6svg6; do
+  [[ ",$depends," =~ [\ ,]$lib[\ ,] ]] || fail "Depends lacks $lib: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+bash "$here/check_tree.sh" "$work/root" /usr
+
+# The program has no way to quit by itself: still running when timeout stops it is a start.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/vendilo" >"$work/run.log" 2>&1 || status=$?
+if [ "$status" -ne 124 ]; then
+  cat "$work/run.log" >&2
+  fail "the unpacked vendilo ended with status $status before it was stopped"
+fi
+echo "package $(basename "$deb") is complete and starts"
