@@ -79,6 +79,7 @@ void CalculatorState::SetText(Field f, std::string_view text) {
     std::string& stored = texts_[static_cast<std::size_t>(f)];
     if (stored == text) return;
     stored.assign(text);
+    values_[static_cast<std::size_t>(f)] = FieldInt(stored);
     Change(f);
 }
 
@@ -103,12 +104,12 @@ void CalculatorState::SetStatus(std::string_view code) {
 // Entry fields.
 
 void CalculatorState::Change(Field f) {
-    SetText(f, NormalizedText(Text(f)));
+    SetText(f, NumberText(Value(f)));
     if (!IsNumerator(f) && !IsDenominator(f)) return;  // a whole part only normalizes
-    if (IsDenominator(f) && FieldValue(Text(f)) == 0) SetText(f, "1");
+    if (IsDenominator(f) && Value(f) == 0) SetText(f, "1");
     Operand op = IsFirst(f) ? First() : Second();
     TestOperand(op);
-    (IsNumerator(f) ? op.n : op.d) = FieldInt(Text(f));
+    (IsNumerator(f) ? op.n : op.d) = static_cast<std::int32_t>(Value(f));
 }
 
 void CalculatorState::GotFocus(Field f, int& selStart, int& selLength) const {
@@ -122,7 +123,7 @@ void CalculatorState::TestOperand(const Operand& op) {
     SetStatus("037");
     op.buttons.Enabled[0] = false;
     if (!op.wholeVisible) op.buttons.Enabled[1] = false;
-    std::int64_t u = ValueOf(Text(op.num)), d = ValueOf(Text(op.den));
+    std::int64_t u = Value(op.num), d = Value(op.den);
     if (d >= 2 && CommonDivisor(u, d) >= 2) op.buttons.Enabled[0] = true;
     if (d <= u) op.buttons.Enabled[1] = true;
     SetStatus("036");
@@ -205,7 +206,7 @@ void CalculatorState::cmdR_Click(int index) {
 // denominator with the old numerator, the second write reruns it on the final pair.
 void CalculatorState::ReduceOperand(const Operand& op) {
     SetStatus("038");
-    std::int64_t u = ValueOf(Text(op.num)), d = ValueOf(Text(op.den));
+    std::int64_t u = Value(op.num), d = Value(op.den);
     if (d >= 1) {
         std::int64_t g = CommonDivisor(u, d);
         SetText(op.den, NumberText(d / g));
@@ -232,11 +233,11 @@ void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
     SetStatus("038");
     if (toCompound) {
         SetForm(op, true);
-        std::int64_t d = ValueOf(Text(op.den));
-        SetText(op.whole, NumberText(ValueOf(Text(op.num)) / d));
-        SetText(op.num, NumberText(ValueOf(Text(op.num)) % d));
+        std::int64_t d = Value(op.den);
+        SetText(op.whole, NumberText(Value(op.num) / d));
+        SetText(op.num, NumberText(Value(op.num) % d));
     } else {
-        std::int64_t v = ValueOf(Text(op.den)) * ValueOf(Text(op.whole)) + ValueOf(Text(op.num));
+        std::int64_t v = Value(op.den) * Value(op.whole) + Value(op.num);
         if (!Fits(v)) {
             RefuseTooLarge();
             SetStatus("036");
@@ -296,25 +297,25 @@ void CalculatorState::CmdCalculate_Click() {
 bool CalculatorState::CompoundToNumerator(int k, Work& w) const {
     if (k != 1 && k != 2) return true;
     const bool first = k == 1;
-    std::int64_t v = ValueOf(Text(first ? Field::txt1U : Field::txt2U)) +
-                     ValueOf(Text(first ? Field::txt1D : Field::txt2D)) *
-                         ValueOf(Text(first ? Field::txt1F : Field::txt2F));
+    std::int64_t v = Value(first ? Field::txt1U : Field::txt2U) +
+                     Value(first ? Field::txt1D : Field::txt2D) *
+                         Value(first ? Field::txt1F : Field::txt2F);
     (first ? w.n1 : w.n2) = v;
     return Fits(v);
 }
 
 bool CalculatorState::LoadOperands(Work& w) const {
-    w.d1 = ValueOf(Text(Field::txt1D));
+    w.d1 = Value(Field::txt1D);
     bool ok = true;
     if (mnuNOFC.checked)
         ok = CompoundToNumerator(1, w);
     else
-        w.n1 = ValueOf(Text(Field::txt1U));
-    w.d2 = ValueOf(Text(Field::txt2D));
+        w.n1 = Value(Field::txt1U);
+    w.d2 = Value(Field::txt2D);
     if (mnuNOSC.checked)
         ok = CompoundToNumerator(2, w) && ok;
     else
-        w.n2 = ValueOf(Text(Field::txt2U));
+        w.n2 = Value(Field::txt2U);
     return ok;
 }
 

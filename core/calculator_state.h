@@ -133,7 +133,12 @@ private:
     void ShowSignedResult(int signCase);
     void RefuseTooLarge();
 
+    // The value of each field, read once when its text is written: every handler and test reads
+    // the fields afresh, several times per keystroke.
+    std::int64_t Value(Field f) const { return values_[static_cast<std::size_t>(f)]; }
+
     std::array<std::string, kFieldCount> texts_;
+    std::array<std::int64_t, kFieldCount> values_{0, 1, 0, 0, 1, 0};
     bool refused_ = false;  // set when the running calculation was refused
 };
 

@@ -1,9 +1,10 @@
 #include "core/field_text.h"
 
 #include <algorithm>
-#include <clocale>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
+#include <system_error>
 #include <string>
 
 namespace vendilo {
@@ -43,14 +44,17 @@ double LeadingNumber(std::string_view text) {
         return 0;
     }
 
-    // Take the longest prefix that is a number, then let strtod read exactly that.
+    // Take the longest prefix that is a number, then read exactly that with from_chars, which
+    // always uses the full stop whatever locale the toolkit put in force.
     std::size_t i = 0, n = s.size();
     auto digits = [&] {
         std::size_t start = i;
         while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
         return i > start;
     };
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const std::size_t begin = i;
     bool mantissa = digits();
     if (i < n && s[i] == '.') {
         ++i;
@@ -58,18 +62,18 @@ double LeadingNumber(std::string_view text) {
     }
     if (!mantissa) return 0;
     std::size_t end = i;
+    bool negativeExponent = false;
     if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        s[i++] = 'e';
+        if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
         if (digits()) end = i;
     }
-    std::string number = s.substr(0, end);
-    std::replace_if(number.begin(), number.end(), [](char c) { return c == 'd' || c == 'D'; }, 'e');
-    // strtod reads the decimal point of the locale in force, and the window's toolkit puts the
-    // user's locale in force at start; the text always uses the full stop.
-    if (std::size_t dot = number.find('.'); dot != std::string::npos)
-        number.replace(dot, 1, std::localeconv()->decimal_point);
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
 }
 
 double FieldValue(std::string_view text) { return std::fabs(std::floor(LeadingNumber(text))); }
