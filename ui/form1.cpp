@@ -1,0 +1,194 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ui/band_bar.h"
+#include "ui/key_codes.h"
+#include "ui/minus_bar.h"
+#include "ui/number_field.h"
+#include "ui/qt_text.h"
+#include "ui/status_bar.h"
+#include "ui/twips.h"
+
+using vendilo::Field;
+
+namespace {
+
+void setToolTipIfChanged(QWidget* widget, const QString& tip) {
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+void setIconIfChanged(QPushButton* button, const QIcon& icon) {
+    if (button->icon().cacheKey() != icon.cacheKey()) button->setIcon(icon);
+}
+
+}  // namespace
+
+Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    // Fixed single border: system menu, minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setPort(port);
+
+    createControls();
+    createActions();
+    createMenus();
+    for (NumberField* f : fields_) f->setMenuKeys(menuKeys());
+    // The window is exactly its client area plus whatever menu bar is shown.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    model_.Form_Load();
+    Refresh();
+}
+
+Form1::~Form1() { model_.SetPort(nullptr); }
+
+void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this); }
+
+QList<QKeySequence> Form1::menuKeys() const {
+    QList<QKeySequence> keys;
+    for (const QAction* action : actions_)
+        if (!action->shortcut().isEmpty()) keys.append(action->shortcut());
+    return keys;
+}
+
+void Form1::Refresh() {
+    const vendilo::CalculatorState& c = model_.calc;
+    const vendilo::WindowState& w = model_.win;
+
+    if (windowTitle() != qs(w.Caption)) setWindowTitle(qs(w.Caption));
+    refreshMenus();
+    refreshToolbars();
+    for (const vendilo::BandBar* model : {&w.CBar1, &w.CBar2}) {
+        BandBar* bar = model == &w.CBar1 ? CBar1_ : CBar2_;
+        for (int i = 0; i < model->Count(); ++i)
+            bar->setBandVisible(qs(model->At(i).key), model->At(i).visible);
+    }
+
+    for (std::size_t i = 0; i < fraAll_.size(); ++i) fraAll_[i]->setTitle(qs(w.fraAll_Caption[i]));
+    refreshFields();
+    S1_->setVisible(c.S1_Visible);
+    S2_->setVisible(c.S2_Visible);
+
+    lblRU_->setText(qs(c.lblRU_Caption));
+    lblRD_->setText(qs(c.lblRD_Caption));
+    lblRF_->setText(qs(c.lblRF_Caption));
+    lblRF_->setVisible(c.lblRF_Visible);
+    SR_->setVisible(c.SR_Visible);
+
+    const std::pair<const std::array<QPushButton*, 2>*, const vendilo::ButtonPair*> pairs[] = {
+        {&Cmd1_, &c.Cmd1}, {&Cmd2_, &c.Cmd2}, {&cmdR_, &c.cmdR}};
+    for (const auto& [buttons, model] : pairs) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            (*buttons)[i]->setText(qs(model->Caption[i]));
+            (*buttons)[i]->setEnabled(model->Enabled[i]);
+        }
+    }
+    setIconIfChanged(CmdCalculate_, ilMain_.icon(w.CmdCalculate_Picture));
+    setToolTipIfChanged(CmdCalculate_, qs(w.CmdCalculate_ToolTip));
+
+    refreshStatusBar();
+
+    // Enabling a timer that already runs leaves its period running.
+    if (w.Lint_Enabled && !Lint_->isActive()) Lint_->start();
+    if (!w.Lint_Enabled && Lint_->isActive()) Lint_->stop();
+}
+
+void Form1::refreshFields() {
+    const vendilo::CalculatorState& c = model_.calc;
+    for (int i = 0; i < vendilo::kFieldCount; ++i) {
+        const auto f = static_cast<Field>(i);
+        field(f)->showModelText(qs(c.Text(f)));
+    }
+    field(Field::txt1F)->setVisible(c.txt1F_Visible);
+    field(Field::txt2F)->setVisible(c.txt2F_Visible);
+}
+
+void Form1::refreshStatusBar() {
+    const vendilo::WindowState& w = model_.win;
+    SBar1_->setVisible(w.SBar1_Visible);
+    SBar1_->panel(1)->setText(qs(model_.calc.Status));
+    for (int i = 0; i < StatusBar::kPanelCount; ++i)
+        setToolTipIfChanged(SBar1_->panel(i + 1), qs(w.Panels[static_cast<std::size_t>(i)].tooltip));
+    StatusPanel* language = SBar1_->panel(4);
+    language->setText(qs(w.Panels[3].text));
+    language->setIcon(ilMain_.icon(w.Panels[3].image));
+}
+
+void Form1::fieldEdited(Field f) {
+    NumberField* widget = field(f);
+    const QString shown = widget->toPlainText();
+    // The document keeps CR LF as a paragraph: that alone is no change of the text.
+    if (shown == NumberField::shownForm(qs(model_.calc.Text(f)))) return;
+    model_.calc.SetText(f, utf8(NumberField::modelForm(shown)));
+    Refresh();
+}
+
+void Form1::fieldFocused(Field f) {
+    int start = 0, length = 0;
+    model_.calc.GotFocus(f, start, length);
+    Refresh();
+    field(f)->selectModelRange(qs(model_.calc.Text(f)), start, length);
+}
+
+void Form1::ShowMessage(std::string_view text, std::string_view title, vendilo::MessageIcon icon) {
+    QString shown = qs(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon == vendilo::MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    qs(title), shown, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Form1::PopupViewMenu(int xTwips, int yTwips) {
+    // The chosen item's triggered handler runs inside exec(), as for any other action.
+    mnuView_->exec(client_->mapToGlobal(QPoint(px(xTwips), px(yTwips))));
+}
+
+void Form1::keyPressEvent(QKeyEvent* e) {
+    // Only keys pressed while none of the controls has the focus are the window's; a key that a
+    // control ignored and passed up is not.
+    QWidget* focus = QApplication::focusWidget();
+    const int keyCode = virtualKeyCode(e->key());
+    if ((focus && focus != this && focus != client_) || keyCode == 0) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    model_.Form_KeyDown(keyCode, shiftBits(e->modifiers()));
+    Refresh();
+}
+
+void Form1::mousePressEvent(QMouseEvent* e) {
+    const QPoint at = client_->mapFrom(this, e->position().toPoint());
+    const int button = mouseButtonCode(e->button());
+    if (!client_->rect().contains(at) || button == 0) {
+        QMainWindow::mousePressEvent(e);
+        return;
+    }
+    e->accept();
+    model_.Form_MouseDown(button, shiftBits(e->modifiers()), at.x() * kTwipsPerPixel,
+                          at.y() * kTwipsPerPixel);
+    Refresh();
+}
+
+void Form1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    // Without a window manager nothing gives the window the focus: take it, and start in txt1U.
+    activateWindow();
+    NumberField* start = field(Field::txt1U);
+    start->setFocus(Qt::OtherFocusReason);
+    if (!QApplication::focusWidget()) fieldFocused(Field::txt1U);
+}

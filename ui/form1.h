@@ -1,0 +1,115 @@
+#pragma once
+// The main window: thin widgets over the headless Form1Model. Every user action calls the
+// model's handler for it, then Refresh() shows the model again.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <vector>
+
+#include "core/form_model.h"
+#include "ui/image_list.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class BandBar;
+class MinusBar;
+class NumberField;
+class StatusBar;
+
+class Form1 : public QMainWindow, public vendilo::UiPort {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{489, 395};
+
+    // Message boxes and the popup view menu go to the port; without one, the window shows them.
+    explicit Form1(vendilo::UiPort* port = nullptr, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    vendilo::Form1Model& model() { return model_; }
+    void setPort(vendilo::UiPort* port);
+
+    // Puts every member of the model into its widget, touching only what differs.
+    void Refresh();
+
+    void ShowMessage(std::string_view text, std::string_view title,
+                     vendilo::MessageIcon icon) override;
+    void PopupViewMenu(int xTwips, int yTwips) override;
+
+    QWidget* clientArea() const { return client_; }
+    QMenu* viewMenu() const { return mnuView_; }
+    NumberField* field(vendilo::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    using Click = void (*)(vendilo::Form1Model&);
+
+    // form1_controls.cpp
+    void createControls();
+    void createFields();
+    void createResultPanel();
+    void createButtons();
+    void setFocusOrder();
+    // form1_toolbars.cpp
+    void createToolbars();
+    void refreshToolbars();
+    // form1_menus.cpp
+    void createActions();
+    void createMenus();
+    void refreshMenus();
+
+    QList<QKeySequence> menuKeys() const;
+    void fieldEdited(vendilo::Field f);
+    void fieldFocused(vendilo::Field f);
+    void refreshFields();
+    void refreshStatusBar();
+
+    vendilo::Form1Model model_;
+    ImageList ilMain_;
+
+    QWidget* client_ = nullptr;
+    BandBar* CBar1_ = nullptr;
+    BandBar* CBar2_ = nullptr;
+    std::array<QGroupBox*, 3> fraAll_{};
+    std::array<NumberField*, vendilo::kFieldCount> fields_{};
+    QLabel* lblRU_ = nullptr;
+    QLabel* lblRD_ = nullptr;
+    QLabel* lblRF_ = nullptr;
+    MinusBar* S1_ = nullptr;
+    MinusBar* S2_ = nullptr;
+    MinusBar* SR_ = nullptr;
+    std::array<QPushButton*, 2> Cmd1_{}, Cmd2_{}, cmdR_{};
+    QPushButton* CmdCalculate_ = nullptr;
+    StatusBar* SBar1_ = nullptr;
+    QTimer* Lint_ = nullptr;
+
+    struct ToolBinding {
+        QAction* action;
+        const vendilo::Toolbar* bar;
+        int index;  // numbered from 1, as the model's toolbar
+    };
+    std::vector<ToolBinding> toolButtons_;
+
+    struct MenuBinding {
+        QAction* action;
+        const vendilo::MenuItem* item;
+    };
+    std::vector<MenuBinding> menuItems_;
+    QHash<QString, QAction*> actions_;
+    QMenu* mnuMO_ = nullptr;
+    QMenu* mnuNO_ = nullptr;
+    QMenu* mnuLg_ = nullptr;
+    QMenu* mnuView_ = nullptr;
+
+    bool shown_ = false;
+};

@@ -1,0 +1,208 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/band_bar.h"
+#include "ui/form1.h"
+#include "ui/fraction_bar.h"
+#include "ui/minus_bar.h"
+#include "ui/number_field.h"
+#include "ui/qt_text.h"
+#include "ui/status_bar.h"
+#include "ui/twips.h"
+
+using vendilo::Field;
+
+namespace {
+
+QGroupBox* createFrame(QWidget* parent, int index, QRect geometry) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QStringLiteral("fraAll_%1").arg(index));
+    frame->setGeometry(geometry);
+    frame->setFocusPolicy(Qt::NoFocus);
+    frame->setAttribute(Qt::WA_NoMousePropagation);  // a press on a frame is the frame's
+    return frame;
+}
+
+MinusBar* createMinusBar(QWidget* frame, const char* name, QRect geometry, const char* what) {
+    auto* bar = new MinusBar(frame);
+    bar->setObjectName(QLatin1String(name));
+    bar->setGeometry(geometry);
+    bar->setAccessibleName(QLatin1String(what));
+    return bar;
+}
+
+void createFractionBar(QWidget* frame, const char* name, int x1, int x2, int y, const char* what) {
+    auto* bar = new FractionBar(frame);
+    bar->setObjectName(QLatin1String(name));
+    bar->place(px(x1), px(x2), px(y));
+    bar->setAccessibleName(QLatin1String(what));
+}
+
+// A result label keeps the number it shows as its accessible name; the description says what it is.
+QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry, const char* what) {
+    auto* label = new QLabel(frame);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->setAccessibleDescription(QLatin1String(what));
+    return label;
+}
+
+QPushButton* createButton(QWidget* parent, const QString& name, QRect geometry, const char* what) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setAccessibleName(QLatin1String(what));
+    return button;
+}
+
+}  // namespace
+
+void Form1::createControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(kClientSize);
+    setCentralWidget(client_);
+
+    CBar1_ = new BandBar(client_);
+    CBar1_->setObjectName(QStringLiteral("CBar1"));
+    CBar1_->setGeometry(twipsRect(0, 0, 7335, 690));
+    CBar1_->setAccessibleName(QStringLiteral("Operation and language toolbars"));
+    CBar1_->addBand(QStringLiteral("MOT"), px(3600), QLatin1String(kCubesPicture));
+    CBar1_->addBand(QStringLiteral("LGT"), px(4695));
+
+    CBar2_ = new BandBar(client_);
+    CBar2_->setObjectName(QStringLiteral("CBar2"));
+    CBar2_->setGeometry(twipsRect(0, 720, 7335, 690));
+    CBar2_->setAccessibleName(QStringLiteral("Number option toolbars"));
+    CBar2_->addBand(QStringLiteral("NOFT"), px(4005));
+    CBar2_->addBand(QStringLiteral("NOST"), px(1020));
+
+    fraAll_[1] = createFrame(client_, 1, twipsRect(0, 1440, 3255, 2535));
+    fraAll_[2] = createFrame(client_, 2, twipsRect(4080, 1440, 3255, 2535));
+    fraAll_[0] = createFrame(client_, 0, twipsRect(0, 4080, 7335, 1455));
+
+    createFields();
+    createResultPanel();
+    createButtons();
+    createToolbars();
+
+    SBar1_ = new StatusBar(client_);
+    SBar1_->setObjectName(QStringLiteral("SBar1"));
+    SBar1_->setGeometry(twipsRect(0, 5550, 7335, 375));
+    SBar1_->setAccessibleName(QStringLiteral("Status bar"));
+    SBar1_->setNumLockStartText(qs(model_.win.Panels[1].text));
+
+    Lint_ = new QTimer(this);
+    Lint_->setObjectName(QStringLiteral("Lint"));
+    Lint_->setInterval(vendilo::kLintIntervalMs);
+    connect(Lint_, &QTimer::timeout, this, [this] {
+        model_.Lint_Timer();
+        Refresh();
+    });
+
+    setFocusOrder();
+}
+
+void Form1::createFields() {
+    struct Spec {
+        Field field;
+        int frame;
+        const char* name;
+        QRect geometry;
+        const char* what;
+    };
+    const Spec specs[] = {
+        {Field::txt1F, 1, "txt1F", twipsRect(840, 540, 1095, 495), "First number whole part"},
+        {Field::txt1U, 1, "txt1U", twipsRect(2040, 240, 1095, 495), "First number numerator"},
+        {Field::txt1D, 1, "txt1D", twipsRect(2040, 840, 1095, 495), "First number denominator"},
+        {Field::txt2F, 2, "txt2F", twipsRect(840, 540, 1095, 495), "Second number whole part"},
+        {Field::txt2U, 2, "txt2U", twipsRect(2040, 240, 1095, 495), "Second number numerator"},
+        {Field::txt2D, 2, "txt2D", twipsRect(2040, 840, 1095, 495), "Second number denominator"},
+    };
+    for (const Spec& spec : specs) {
+        auto* field = new NumberField(fraAll_[static_cast<std::size_t>(spec.frame)]);
+        field->setObjectName(QLatin1String(spec.name));
+        field->setGeometry(spec.geometry);
+        field->setAccessibleName(QLatin1String(spec.what));
+        fields_[static_cast<std::size_t>(spec.field)] = field;
+        const Field f = spec.field;
+        connect(field, &QPlainTextEdit::textChanged, this, [this, f] { fieldEdited(f); });
+        connect(field, &NumberField::focusReceived, this, [this, f] { fieldFocused(f); });
+    }
+
+    createFractionBar(fraAll_[1], "Line1", 2040, 3120, 780, "First number fraction bar");
+    createFractionBar(fraAll_[2], "Line2", 2040, 3120, 780, "Second number fraction bar");
+    S1_ = createMinusBar(fraAll_[1], "S1", twipsRect(120, 720, 615, 135), "First number minus sign");
+    S2_ = createMinusBar(fraAll_[2], "S2", twipsRect(120, 720, 615, 135), "Second number minus sign");
+}
+
+void Form1::createResultPanel() {
+    QGroupBox* frame = fraAll_[0];
+    lblRF_ = createResultLabel(frame, "lblRF", twipsRect(840, 480, 1575, 495), "Result whole part");
+    lblRU_ = createResultLabel(frame, "lblRU", twipsRect(2520, 180, 1575, 495), "Result numerator");
+    lblRD_ = createResultLabel(frame, "lblRD", twipsRect(2520, 840, 1575, 495), "Result denominator");
+    createFractionBar(frame, "Line3", 2520, 4080, 735, "Result fraction bar");
+    SR_ = createMinusBar(frame, "SR", twipsRect(120, 660, 615, 135), "Result minus sign");
+}
+
+void Form1::createButtons() {
+    for (int i = 0; i < 2; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const bool reduce = i == 0;
+        Cmd1_[at] = createButton(fraAll_[1], QStringLiteral("Cmd1_%1").arg(i),
+                                 twipsRect(120, reduce ? 1440 : 1920, 3015, 495),
+                                 reduce ? "First number reduce" : "First number convert");
+        Cmd2_[at] = createButton(fraAll_[2], QStringLiteral("Cmd2_%1").arg(i),
+                                 twipsRect(120, reduce ? 1440 : 1920, 3015, 495),
+                                 reduce ? "Second number reduce" : "Second number convert");
+        cmdR_[at] = createButton(fraAll_[0], QStringLiteral("cmdR_%1").arg(i),
+                                 twipsRect(4200, reduce ? 200 : 750, 3015, 575),
+                                 reduce ? "Result reduce" : "Result convert");
+        connect(Cmd1_[at], &QPushButton::clicked, this, [this, i] {
+            model_.calc.Cmd1_Click(i);
+            Refresh();
+        });
+        connect(Cmd2_[at], &QPushButton::clicked, this, [this, i] {
+            model_.calc.Cmd2_Click(i);
+            Refresh();
+        });
+        connect(cmdR_[at], &QPushButton::clicked, this, [this, i] {
+            model_.calc.cmdR_Click(i);
+            Refresh();
+        });
+    }
+
+    CmdCalculate_ = createButton(client_, QStringLiteral("CmdCalculate"),
+                                 twipsRect(3360, 2340, 615, 615), "Calculate");
+    CmdCalculate_->setIconSize(QSize(32, 32));
+    CmdCalculate_->setDefault(true);
+    connect(CmdCalculate_, &QPushButton::clicked, this, [this] {
+        model_.calc.CmdCalculate_Click();
+        Refresh();
+    });
+    // A main window has no default-button routing of its own: Enter in a field presses it here.
+    for (NumberField* field : fields_)
+        connect(field, &NumberField::enterPressed, CmdCalculate_, &QPushButton::click);
+}
+
+void Form1::setFocusOrder() {
+    QWidget* order[] = {
+        Cmd1_[0], Cmd1_[1], Cmd2_[0], Cmd2_[1],
+        field(Field::txt1F), field(Field::txt1U), field(Field::txt1D),
+        field(Field::txt2D), field(Field::txt2U), field(Field::txt2F),
+        cmdR_[0], cmdR_[1], CmdCalculate_,
+    };
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}

@@ -1,0 +1,38 @@
+#include "ui/key_codes.h"
+
+#include "core/form_model.h"
+
+int virtualKeyCode(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;  // Qt uses the same codes for letters and digits
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return vendilo::kKeyF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return vendilo::kKeyAlt;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        default: return 0;
+    }
+}
+
+int shiftBits(Qt::KeyboardModifiers modifiers) {
+    int bits = 0;
+    if (modifiers & Qt::ShiftModifier) bits |= vendilo::kShift;
+    if (modifiers & Qt::ControlModifier) bits |= vendilo::kCtrl;
+    if (modifiers & Qt::AltModifier) bits |= vendilo::kAlt;
+    return bits;
+}
+
+int mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return vendilo::kLeftButton;
+        case Qt::RightButton: return vendilo::kRightButton;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}

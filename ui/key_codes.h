@@ -1,0 +1,11 @@
+#pragma once
+// Qt's keys, modifiers and mouse buttons in the codes the model's handlers take.
+
+#include <Qt>
+
+// The window system's virtual key code of a Qt key; 0 for keys the window has no use for.
+int virtualKeyCode(int qtKey);
+// Shift 1, Ctrl 2, Alt 4, added together.
+int shiftBits(Qt::KeyboardModifiers modifiers);
+// Left 1, right 2, middle 4; 0 for any other button.
+int mouseButtonCode(Qt::MouseButton button);

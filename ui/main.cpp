@@ -1,0 +1,43 @@
+#include <QApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/form1.h"
+#include "ui/image_list.h"
+
+namespace {
+
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Qt would abort with a long message about platform plugins; say it plainly instead.
+    if (!hasDisplay()) {
+        std::fputs("Vendilo needs a desktop: no display found.\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vendilo"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0.0.1"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vendilo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vendilo.Vendilo"));
+    QApplication::setWindowIcon(windowIcon());
+
+    Form1 window;
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,112 @@
+#include "ui/number_field.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+
+NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString NumberField::shownForm(const QString& modelText) {
+    QString shown = modelText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QString NumberField::modelForm(const QString& shownText) {
+    QString model = shownText;
+    model.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return model;
+}
+
+int NumberField::modelLength(const QString& shownText) {
+    // A selection reports paragraph breaks as U+2029, the plain text as '\n'.
+    int breaks = 0;
+    for (QChar c : shownText)
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator) ++breaks;
+    return static_cast<int>(shownText.size()) + breaks;
+}
+
+void NumberField::showModelText(const QString& modelText) {
+    const QString shown = shownForm(modelText);
+    if (toPlainText() == shown) return;
+    const int caret = textCursor().position();
+    const bool blocked = blockSignals(true);
+    setPlainText(shown);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(caret, static_cast<int>(shown.size())));
+    setTextCursor(cursor);
+    blockSignals(blocked);
+}
+
+void NumberField::selectModelRange(const QString& modelText, int start, int length) {
+    const int last = static_cast<int>(toPlainText().size());
+    auto shownPosition = [&](int modelPosition) {
+        return std::min(last, static_cast<int>(shownForm(modelText.left(modelPosition)).size()));
+    };
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(shownPosition(start + length));
+    cursor.setPosition(shownPosition(start), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+int NumberField::room() const {
+    const int kept = modelLength(toPlainText()) - modelLength(textCursor().selectedText());
+    return kMaxTyped - kept;
+}
+
+bool NumberField::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (menuKeys_.contains(QKeySequence(key->keyCombination()))) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void NumberField::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        emit enterPressed();
+        return;
+    }
+    const QString typed = e->text();
+    const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
+                         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (inserts && modelLength(typed) > room()) {
+        e->accept();  // full: the key is refused, not passed on
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void NumberField::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    // Coming back from another window or a closed menu is not a new visit to the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    emit focusReceived();
+}
+
+void NumberField::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return;
+    QString text = shownForm(source->text());
+    const int limit = room();
+    int used = 0, fits = 0;
+    for (QChar c : text) {
+        used += c == QLatin1Char('\n') ? 2 : 1;
+        if (used > limit) break;
+        ++fits;
+    }
+    text.truncate(fits);
+    if (text.isEmpty()) return;
+    QMimeData cut;
+    cut.setText(text);
+    QPlainTextEdit::insertFromMimeData(&cut);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A multi-line number field that takes at most three typed or pasted characters. Its text
+// belongs to the model: the field reports what the user typed and shows what the model holds.
+
+#include <QKeySequence>
+#include <QList>
+#include <QPlainTextEdit>
+
+class NumberField : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxTyped = 3;
+
+    explicit NumberField(QWidget* parent);
+
+    // Keys the menus own: the field does not claim them, so their shortcuts act while it has the
+    // focus.
+    void setMenuKeys(QList<QKeySequence> keys) { menuKeys_ = std::move(keys); }
+
+    // The model keeps line breaks as CR LF; the document keeps paragraphs.
+    static QString shownForm(const QString& modelText);
+    static QString modelForm(const QString& shownText);
+    // Length as the model counts it, each line break being two characters.
+    static int modelLength(const QString& shownText);
+
+    // Shows a model text when it differs from what is shown; the caret stays where it was,
+    // within the new text.
+    void showModelText(const QString& modelText);
+    // Selects a range given in the model's characters, with the caret at its start so that the
+    // first line stays in view.
+    void selectModelRange(const QString& modelText, int start, int length);
+
+signals:
+    void focusReceived();
+    void enterPressed();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int room() const;  // characters that may still be typed in place of the selection
+
+    QList<QKeySequence> menuKeys_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The status bar along the bottom of the window: four panels numbered from 1. Panels 1 and 4
+// show what the window gives them; panel 2 keeps the Num Lock state and panel 3 the time of day
+// current by themselves.
+
+#include <QIcon>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class StatusPanel : public QLabel {
+public:
+    explicit StatusPanel(QWidget* parent);
+    void setIcon(const QIcon& icon);
+    const QIcon& icon() const { return icon_; }
+
+    static constexpr int kIconSize = 16;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QIcon icon_;
+};
+
+class StatusBar : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kPanelCount = 4;
+    static constexpr int kNumLockPollMs = 2000;
+
+    explicit StatusBar(QWidget* parent);
+    ~StatusBar() override;
+
+    StatusPanel* panel(int number) const;  // numbered from 1
+
+    // Panel 2's text while the Num Lock state cannot be read.
+    void setNumLockStartText(const QString& text);
+    void showNumLock();
+    void showTime();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void placePanels();
+
+    std::array<StatusPanel*, kPanelCount> panels_{};
+    QTimer numLockTimer_;
+    QTimer minuteTimer_;
+};
