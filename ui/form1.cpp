@@ -38,6 +38,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setContextMenuPolicy(Qt::NoContextMenu);  // the right button belongs to the view menu
     setPort(port);
 
     createControls();

@@ -63,6 +63,7 @@ QPushButton* createButton(QWidget* parent, const QString& name, QRect geometry, 
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    button->setAttribute(Qt::WA_NoMousePropagation);  // it ignores the right button but keeps it
     button->setAccessibleName(QLatin1String(what));
     return button;
 }

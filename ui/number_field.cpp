@@ -9,6 +9,7 @@ NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_NoMousePropagation);  // a press it does not use is still not the window's
 }
 
 QString NumberField::shownForm(const QString& modelText) {

@@ -1,0 +1,416 @@
+// Real key presses, clicks and mouse presses through the window into the model and back.
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "form_fixture.h"
+#include "ui/key_codes.h"
+#include "ui/minus_bar.h"
+#include "ui/status_bar.h"
+
+using vendilo::Field;
+
+Q_DECLARE_METATYPE(vendilo::Field)
+
+class InputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { f = std::make_unique<FormFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void typing_data();
+    void typing();
+    void typingKeepsTheCaretWhereTheUserTypes();
+    void pasting_data();
+    void pasting();
+    void focusSelectsTheWholeText();
+    void enterInAFieldPressesCalculate();
+    void typicalCalculation();
+    void menuShortcutsActWhileAFieldHasTheFocus_data();
+    void menuShortcutsActWhileAFieldHasTheFocus();
+    void keyboardTableOnlyWithoutFocus();
+    void divisionByZeroShowsTheMessageAndKeepsTheResult();
+    void toolbarClicks_data();
+    void toolbarClicks();
+    void triggeredCheckMarksFollowTheModel();
+    void hidingABandMovesNothingElse();
+    void mousePresses_data();
+    void mousePresses();
+    void rightClickOpensTheRealViewMenu();
+    void aboutGestureNeedsTheStatusBarHidden();
+    void keyCodes_data();
+    void keyCodes();
+
+private:
+    QLabel* label(const char* name) const { return f->find<QLabel>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return f->find<QPushButton>(QLatin1String(name)); }
+    bool checked(const char* item) const { return f->action(QLatin1String(item))->isChecked(); }
+    QString status() const { return f->find<StatusBar>(QStringLiteral("SBar1"))->panel(1)->text(); }
+    void pressOnClient(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        // Delivered to whatever the point hits, as the window system would.
+        QWidget* client = f->form.clientArea();
+        QWidget* target = client->childAt(at);
+        if (!target) target = client;
+        QTest::mouseClick(target, button, modifiers, target->mapFrom(client, at));
+    }
+
+    std::unique_ptr<FormFixture> f;
+};
+
+void InputTest::typing_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters") << Field::txt1U << "abc" << "0";
+    QTest::newRow("minus sign dropped") << Field::txt1U << "-7" << "7";
+    QTest::newRow("plus sign dropped") << Field::txt2U << "+5" << "5";
+    QTest::newRow("leading zeros") << Field::txt2U << "007" << "7";
+    // Every key is normalized at once, so the point is gone before the 9 arrives.
+    QTest::newRow("point") << Field::txt1U << "2.9" << "29";
+    QTest::newRow("zero denominator") << Field::txt1D << "0" << "1";
+    QTest::newRow("zero second denominator") << Field::txt2D << "0" << "1";
+    QTest::newRow("emptied numerator") << Field::txt2U << "\b" << "0";
+    QTest::newRow("emptied denominator") << Field::txt1D << "\b" << "1";
+    QTest::newRow("whole part") << Field::txt1F << "-3" << "3";
+    QTest::newRow("three at most") << Field::txt1U << "1234" << "123";
+    QTest::newRow("three at most in a denominator") << Field::txt2D << "98765" << "987";
+}
+
+void InputTest::typing() {
+    QFETCH(Field, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    if (field == Field::txt1F) f->action(QStringLiteral("mnuNOFC"))->trigger();
+    f->type(field, keys);
+    QCOMPARE(f->modelText(field), expected);
+    QCOMPARE(f->field(field)->toPlainText(), expected);
+}
+
+void InputTest::typingKeepsTheCaretWhereTheUserTypes() {
+    NumberField* txt2U = f->field(Field::txt2U);
+    f->type(Field::txt2U, QStringLiteral("12"));
+    QTest::keyClick(txt2U, Qt::Key_Home);
+    QTest::keyClick(txt2U, Qt::Key_Right);
+    QTest::keyClicks(txt2U, QStringLiteral("x"));  // "1x2" reads as 1
+    QCOMPARE(txt2U->toPlainText(), QStringLiteral("1"));
+    QCOMPARE(txt2U->textCursor().position(), 1);
+    QTest::keyClicks(txt2U, QStringLiteral("5"));
+    QCOMPARE(f->modelText(Field::txt2U), QStringLiteral("15"));
+}
+
+void InputTest::pasting_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hexadecimal") << Field::txt1U << "&HF" << "15";
+    QTest::newRow("exponent") << Field::txt2U << "1e2" << "100";
+    QTest::newRow("cut to three") << Field::txt1U << "12345" << "123";
+    QTest::newRow("half a denominator") << Field::txt1D << "0.5" << "1";
+    // "4", then a line break worth two characters: nothing more fits.
+    QTest::newRow("line break counts two") << Field::txt2U << "4\n56" << "4";
+}
+
+void InputTest::pasting() {
+    QFETCH(Field, field);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QApplication::clipboard()->setText(clipboard);
+    f->type(field, QString());
+    QTest::keyClick(f->field(field), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->modelText(field), expected);
+    QCOMPARE(f->field(field)->toPlainText(), expected);
+}
+
+void InputTest::focusSelectsTheWholeText() {
+    f->type(Field::txt1D, QStringLiteral("25"));
+    f->field(Field::txt1U)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_Tab);
+    NumberField* txt1D = f->field(Field::txt1D);
+    QCOMPARE(QApplication::focusWidget(), txt1D);
+    QCOMPARE(txt1D->textCursor().selectedText(), QStringLiteral("25"));
+    QTest::keyClicks(txt1D, QStringLiteral("7"));  // replaces the selection
+    QCOMPARE(f->modelText(Field::txt1D), QStringLiteral("7"));
+}
+
+void InputTest::enterInAFieldPressesCalculate() {
+    f->type(Field::txt1U, QStringLiteral("1"));
+    f->type(Field::txt1D, QStringLiteral("2"));
+    f->type(Field::txt2U, QStringLiteral("1"));
+    f->type(Field::txt2D, QStringLiteral("3"));
+    QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("5"));
+    QCOMPARE(label("lblRD")->text(), QStringLiteral("6"));
+    QCOMPARE(f->field(Field::txt2D)->toPlainText(), QStringLiteral("3"));  // no line break typed
+    f->type(Field::txt2D, QStringLiteral("2"));
+    QTest::keyClick(f->field(Field::txt2D), Qt::Key_Enter);  // the keypad's Enter as well
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("2"));
+    QCOMPARE(label("lblRD")->text(), QStringLiteral("2"));
+}
+
+void InputTest::typicalCalculation() {
+    f->type(Field::txt1U, QStringLiteral("1"));
+    f->type(Field::txt1D, QStringLiteral("2"));
+    QTest::keyClick(f->field(Field::txt1D), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f->form.model().calc.Operation, 2);
+    QVERIFY(checked("mnuMOS"));
+    QVERIFY(!checked("mnuMOA"));
+    QVERIFY(f->toolButton(QStringLiteral("MOT"), QStringLiteral("tbrMOS"))->isChecked());
+    QVERIFY(!f->toolButton(QStringLiteral("MOT"), QStringLiteral("tbrMOA"))->isChecked());
+    QCOMPARE(button("CmdCalculate")->toolTip(), QStringLiteral("Calculate difference"));
+    QCOMPARE(f->find<QGroupBox>(QStringLiteral("fraAll_0"))->title(), QStringLiteral("Difference"));
+    QCOMPARE(f->find<QGroupBox>(QStringLiteral("fraAll_1"))->title(), QStringLiteral("Reduced"));
+    QCOMPARE(f->find<QGroupBox>(QStringLiteral("fraAll_2"))->title(), QStringLiteral("Subtrahend"));
+    QCOMPARE(f->modelText(Field::txt1D), QStringLiteral("2"));  // the shortcut typed nothing
+
+    f->type(Field::txt2U, QStringLiteral("3"));
+    f->type(Field::txt2D, QStringLiteral("4"));
+    QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("2"));
+    QCOMPARE(label("lblRD")->text(), QStringLiteral("8"));
+    QVERIFY(f->find(QStringLiteral("SR"))->isVisible());
+    QVERIFY(button("cmdR_0")->isEnabled());
+    QVERIFY(!button("cmdR_1")->isEnabled());
+    QCOMPARE(status(), QStringLiteral("Ready"));
+
+    QTest::mouseClick(button("cmdR_0"), Qt::LeftButton);
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("1"));
+    QCOMPARE(label("lblRD")->text(), QStringLiteral("4"));
+    QVERIFY(f->find(QStringLiteral("SR"))->isVisible());
+    QVERIFY(!button("cmdR_0")->isEnabled());
+}
+
+void InputTest::menuShortcutsActWhileAFieldHasTheFocus_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S) << "mnuMOS";
+    QTest::newRow("Ctrl+M") << (Qt::CTRL | Qt::Key_M) << "mnuMOM";
+    QTest::newRow("Ctrl+D") << (Qt::CTRL | Qt::Key_D) << "mnuMOD";
+    QTest::newRow("Ctrl+F2") << (Qt::CTRL | Qt::Key_F2) << "mnuNOFN";
+    QTest::newRow("Ctrl+F4") << (Qt::CTRL | Qt::Key_F4) << "mnuNOFC";
+    QTest::newRow("Shift+F2") << (Qt::SHIFT | Qt::Key_F2) << "mnuNOSN";
+    QTest::newRow("Shift+F4") << (Qt::SHIFT | Qt::Key_F4) << "mnuNOSC";
+    QTest::newRow("Ctrl+R") << (Qt::CTRL | Qt::Key_R) << "mnuRu";
+    QTest::newRow("Ctrl+L") << (Qt::CTRL | Qt::Key_L) << "mnuLt";
+    QTest::newRow("Ctrl+G") << (Qt::CTRL | Qt::Key_G) << "mnuDE";
+}
+
+void InputTest::menuShortcutsActWhileAFieldHasTheFocus() {
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, item);
+    f->type(Field::txt2U, QStringLiteral("5"));
+    QVERIFY(!f->action(item)->isChecked());
+    QTest::keyClick(f->field(Field::txt2U), keys.key(), keys.keyboardModifiers());
+    QVERIFY(f->action(item)->isChecked());
+    QCOMPARE(f->modelText(Field::txt2U), QStringLiteral("5"));
+
+    // Ctrl+A is the field's select-all elsewhere; here it is addition.
+    QTest::keyClick(f->field(Field::txt2U), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(checked("mnuMOA"));
+}
+
+void InputTest::keyboardTableOnlyWithoutFocus() {
+    // Ctrl+H is Russian only for keys that reach the window itself.
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!checked("mnuRu"));
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_Alt);
+    QVERIFY(f->port.popups.empty());
+
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(!QApplication::focusWidget());
+    QTest::keyClick(&f->form, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(checked("mnuRu"));
+    QCOMPARE(status(), QStringLiteral("Готов"));
+    QTest::keyClick(&f->form, Qt::Key_F1, Qt::ShiftModifier);  // Shift alone is the second number's
+    QTest::keyClick(&f->form, Qt::Key_F2, Qt::ShiftModifier);
+    QVERIFY(checked("mnuNOSN"));
+    QVERIFY(f->find(QStringLiteral("S2"))->isVisible());
+    QTest::keyClick(&f->form, Qt::Key_Alt);
+    QCOMPARE(f->port.popups.size(), std::size_t(1));
+    QCOMPARE(f->port.popups[0], QPoint(0, 0));
+}
+
+void InputTest::divisionByZeroShowsTheMessageAndKeepsTheResult() {
+    f->type(Field::txt1U, QStringLiteral("1"));
+    f->type(Field::txt1D, QStringLiteral("2"));
+    f->type(Field::txt2U, QStringLiteral("1"));
+    f->type(Field::txt2D, QStringLiteral("3"));
+    QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("5"));
+
+    QTest::keyClick(f->field(Field::txt2D), Qt::Key_D, Qt::ControlModifier);
+    f->type(Field::txt2U, QStringLiteral("0"));
+    f->port.expectMessages(1);
+    QTest::keyClick(f->field(Field::txt2U), Qt::Key_Return);
+    QCOMPARE(f->port.messages.size(), std::size_t(1));
+    QCOMPARE(f->port.messages[0].text, QStringLiteral("You can't divide on zero!!!"));
+    QCOMPARE(f->port.messages[0].title, QStringLiteral("Error!!!"));
+    QVERIFY(f->port.messages[0].icon == vendilo::MessageIcon::Error);
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("5"));
+    QCOMPARE(label("lblRD")->text(), QStringLiteral("6"));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+}
+
+void InputTest::toolbarClicks_data() {
+    QTest::addColumn<QString>("toolbar");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("item");   // the menu item whose handler ran
+    QTest::addColumn<QString>("shown");  // a control that the handler shows, if any
+    QTest::newRow("MOT tbrMOA again") << "MOT" << "tbrMOA" << "mnuMOA" << "";
+    QTest::newRow("MOT tbrMOM") << "MOT" << "tbrMOM" << "mnuMOM" << "";
+    QTest::newRow("LGT De") << "LGT" << "De" << "mnuDE" << "";
+    QTest::newRow("NOFT tbrNeg") << "NOFT" << "tbrNeg" << "mnuNOFN" << "S1";
+    QTest::newRow("NOFT tbrCom") << "NOFT" << "tbrCom" << "mnuNOFC" << "txt1F";
+    QTest::newRow("NOST tbrNeg") << "NOST" << "tbrNeg" << "mnuNOSN" << "S2";
+    QTest::newRow("NOST tbrCom") << "NOST" << "tbrCom" << "mnuNOSC" << "txt2F";
+}
+
+void InputTest::toolbarClicks() {
+    QFETCH(QString, toolbar);
+    QFETCH(QString, key);
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    auto* bar = f->find<QToolBar>(toolbar);
+    QAction* action = f->toolButton(toolbar, key);
+    QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+    QVERIFY(action->isChecked());  // a click on the pressed button leaves it pressed
+    QVERIFY(f->action(item)->isChecked());
+    int pressed = 0;
+    for (QAction* other : bar->actions()) pressed += other->isChecked();
+    QCOMPARE(pressed, toolbar == QLatin1String("NOFT") || toolbar == QLatin1String("NOST") ? 2 : 1);
+    if (!shown.isEmpty()) QVERIFY(f->find(shown)->isVisible());
+}
+
+void InputTest::triggeredCheckMarksFollowTheModel() {
+    QAction* addition = f->action(QStringLiteral("mnuMOA"));
+    addition->trigger();  // Qt would clear it; the model keeps it
+    QVERIFY(addition->isChecked());
+    QCOMPARE(f->find<QGroupBox>(QStringLiteral("fraAll_1"))->title(), QStringLiteral("1st item"));
+
+    f->action(QStringLiteral("mnuVSBar"))->trigger();
+    QVERIFY(!f->find(QStringLiteral("SBar1"))->isVisible());
+    QVERIFY(!checked("mnuVSBar"));
+    QVERIFY(!checked("mnuV"));
+    f->action(QStringLiteral("mnuV"))->trigger();  // something is shown: hide the rest
+    QVERIFY(!f->form.menuBar()->isVisible());
+    QVERIFY(!f->find(QStringLiteral("MOT"))->isVisible());
+    QVERIFY(!checked("mnuVMOT"));
+    f->action(QStringLiteral("mnuV"))->trigger();  // all hidden: show everything
+    QVERIFY(f->form.menuBar()->isVisible());
+    QVERIFY(f->find(QStringLiteral("SBar1"))->isVisible());
+    QVERIFY(f->find(QStringLiteral("NOST"))->isVisible());
+    QVERIFY(checked("mnuV"));
+}
+
+void InputTest::hidingABandMovesNothingElse() {
+    QWidget* lgtBand = f->find<QWidget>(QStringLiteral("CBar1"))->findChild<QWidget*>(
+        QStringLiteral("LGT"), Qt::FindDirectChildrenOnly);
+    const QRect lgtBefore = lgtBand->geometry();
+    const QRect frameBefore = f->find(QStringLiteral("fraAll_1"))->geometry();
+    f->action(QStringLiteral("mnuVMOT"))->trigger();
+    QVERIFY(!f->find<QToolBar>(QStringLiteral("MOT"))->isVisible());
+    QVERIFY(f->find(QStringLiteral("CBar1"))->isVisible());
+    QCOMPARE(lgtBand->geometry(), lgtBefore);
+    QCOMPARE(f->find(QStringLiteral("fraAll_1"))->geometry(), frameBefore);
+    f->action(QStringLiteral("mnuVMOT"))->trigger();
+    QVERIFY(f->find<QToolBar>(QStringLiteral("MOT"))->isVisible());
+}
+
+void InputTest::mousePresses_data() {
+    QTest::addColumn<QPoint>("at");  // in the client area
+    QTest::addColumn<bool>("window");
+    QTest::newRow("between the operand frames") << QPoint(220, 120) << true;
+    QTest::newRow("between the band bars") << QPoint(100, 47) << true;
+    QTest::newRow("below the calculate button") << QPoint(244, 230) << true;
+    QTest::newRow("frame") << QPoint(100, 130) << false;
+    QTest::newRow("hidden whole part, on its frame") << QPoint(60, 140) << false;
+    QTest::newRow("minus bar, on its frame") << QPoint(20, 340) << false;
+    QTest::newRow("field") << QPoint(150, 120) << false;
+    QTest::newRow("label") << QPoint(200, 290) << false;
+    QTest::newRow("button") << QPoint(244, 176) << false;
+    QTest::newRow("band beside its toolbar") << QPoint(486, 20) << false;
+    QTest::newRow("toolbar") << QPoint(20, 20) << false;
+    QTest::newRow("status bar") << QPoint(300, 385) << false;
+}
+
+void InputTest::mousePresses() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, window);
+    pressOnClient(at, Qt::RightButton);
+    if (window) {
+        QCOMPARE(f->port.popups.size(), std::size_t(1));
+        QCOMPARE(f->port.popups[0], at * 15);
+    } else {
+        QVERIFY(f->port.popups.empty());
+    }
+    pressOnClient(at, Qt::LeftButton);  // the left button opens nothing anywhere
+    QCOMPARE(f->port.popups.size(), std::size_t(window ? 1 : 0));
+}
+
+void InputTest::rightClickOpensTheRealViewMenu() {
+    f->form.setPort(nullptr);  // the window's own popup
+    QMenu* menu = f->form.viewMenu();
+    QAction* statusBar = f->action(QStringLiteral("mnuVSBar"));
+    bool wasOpen = false;
+    QPoint openedAt;
+    QTimer::singleShot(0, menu, [&] {
+        wasOpen = menu->isVisible();
+        openedAt = menu->pos();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(statusBar).center());
+    });
+    pressOnClient(QPoint(220, 120), Qt::RightButton);
+    QVERIFY(wasOpen);
+    QCOMPARE(openedAt, f->form.clientArea()->mapToGlobal(QPoint(220, 120)));
+    QVERIFY(!f->find(QStringLiteral("SBar1"))->isVisible());
+    QVERIFY(!statusBar->isChecked());
+    f->form.setPort(&f->port);
+}
+
+void InputTest::aboutGestureNeedsTheStatusBarHidden() {
+    auto* lint = f->find<QTimer>(QStringLiteral("Lint"));
+    const QPoint inStrip(200, 380);
+    for (int i = 0; i < 5; ++i) pressOnClient(inStrip, Qt::RightButton, Qt::AltModifier);
+    QVERIFY(f->port.messages.empty());  // the presses were the status bar's
+    QVERIFY(!lint->isActive());
+
+    f->action(QStringLiteral("mnuVSBar"))->trigger();
+    f->port.expectMessages(1);
+    for (int i = 0; i < 6; ++i) pressOnClient(inStrip, Qt::RightButton, Qt::AltModifier);
+    QCOMPARE(f->port.messages.size(), std::size_t(1));
+    QCOMPARE(f->port.messages[0].title, QStringLiteral("About author and program."));
+    QVERIFY(f->port.messages[0].icon == vendilo::MessageIcon::None);
+    QVERIFY(lint->isActive());
+    QCOMPARE(lint->interval(), 5000);
+
+    lint->setInterval(1);  // let the tick come now
+    QTRY_VERIFY(!lint->isActive());
+    QCOMPARE(f->form.model().calc.AboutClicks, 0);
+}
+
+void InputTest::keyCodes_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("code");
+    QTest::newRow("A") << int(Qt::Key_A) << 65;
+    QTest::newRow("Z") << int(Qt::Key_Z) << 90;
+    QTest::newRow("H") << int(Qt::Key_H) << 72;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 112;
+    QTest::newRow("F4") << int(Qt::Key_F4) << 115;
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << 18;
+    QTest::newRow("unused") << int(Qt::Key_Launch0) << 0;
+}
+
+void InputTest::keyCodes() {
+    QFETCH(int, qtKey);
+    QFETCH(int, code);
+    QCOMPARE(virtualKeyCode(qtKey), code);
+    QCOMPARE(shiftBits(Qt::ShiftModifier | Qt::AltModifier), 5);
+    QCOMPARE(shiftBits(Qt::ControlModifier | Qt::KeypadModifier), 2);
+}
+
+QTEST_MAIN(InputTest)
+#include "tst_input.moc"
