@@ -10,6 +10,7 @@
 
 #include "form_fixture.h"
 #include "ui/band_bar.h"
+#include "ui/num_lock.h"
 #include "ui/status_bar.h"
 
 using vendilo::Field;
@@ -31,6 +32,7 @@ private slots:
     void startPressedButtons();
     void startTexts_data();
     void startTexts();
+    void numLockPanelFollowsTheIndicator();
     void clockShowsTheTime();
     void startHiddenAndDisabled();
     void startsWithFocusInFirstNumerator();
@@ -236,7 +238,6 @@ void LayoutTest::startTexts_data() {
         {"button:CmdCalculate", ""},
         {"tip:CmdCalculate", "Calculate sum"},
         {"panel:1", "Ready"},
-        {"panel:2", "NUM"},  // offscreen the state cannot be read: the start text stays
         {"panel:4", "En"},
         {"panelTip:1", "Status"},
         {"panelTip:3", "Time"},
@@ -272,6 +273,12 @@ void LayoutTest::startTexts() {
     else if (kind == QLatin1String("panelTip")) actual = statusBar->panel(name.toInt())->toolTip();
     else if (kind == QLatin1String("item")) actual = f->action(name)->text();
     QCOMPARE(actual, expected);
+}
+
+void LayoutTest::numLockPanelFollowsTheIndicator() {
+    // Where the state cannot be read (offscreen, Wayland) the start text "NUM" stays.
+    const QString expected = readNumLock() == NumLock::Off ? QString() : QStringLiteral("NUM");
+    QCOMPARE(f->find<StatusBar>(QStringLiteral("SBar1"))->panel(2)->text(), expected);
 }
 
 void LayoutTest::clockShowsTheTime() {
