@@ -64,14 +64,17 @@ QList<QKeySequence> Form1::menuKeys() const {
 }
 
 void Form1::Refresh() {
+    // Qt's text, check, visibility and enabled setters return at once when nothing changes; the
+    // tooltips, icons and field texts are compared here because theirs do not.
     const vendilo::CalculatorState& c = model_.calc;
     const vendilo::WindowState& w = model_.win;
 
     if (windowTitle() != qs(w.Caption)) setWindowTitle(qs(w.Caption));
     refreshMenus();
     refreshToolbars();
-    for (const vendilo::BandBar* model : {&w.CBar1, &w.CBar2}) {
-        BandBar* bar = model == &w.CBar1 ? CBar1_ : CBar2_;
+    const std::pair<BandBar*, const vendilo::BandBar*> bars[] = {{CBar1_, &w.CBar1},
+                                                                 {CBar2_, &w.CBar2}};
+    for (const auto& [bar, model] : bars) {
         for (int i = 0; i < model->Count(); ++i)
             bar->setBandVisible(qs(model->At(i).key), model->At(i).visible);
     }

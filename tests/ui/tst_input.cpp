@@ -34,6 +34,7 @@ private slots:
     void typicalCalculation();
     void menuShortcutsActWhileAFieldHasTheFocus_data();
     void menuShortcutsActWhileAFieldHasTheFocus();
+    void shortcutsActWithTheMenusHidden();
     void keyboardTableOnlyWithoutFocus();
     void divisionByZeroShowsTheMessageAndKeepsTheResult();
     void toolbarClicks_data();
@@ -212,6 +213,16 @@ void InputTest::menuShortcutsActWhileAFieldHasTheFocus() {
     // Ctrl+A is the field's select-all elsewhere; here it is addition.
     QTest::keyClick(f->field(Field::txt2U), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(checked("mnuMOA"));
+}
+
+void InputTest::shortcutsActWithTheMenusHidden() {
+    f->action(QStringLiteral("mnuVMenu"))->trigger();
+    QVERIFY(!f->form.menuBar()->isVisible());
+    f->type(Field::txt1U, QStringLiteral("3"));
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(checked("mnuMOM"));
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_F2, Qt::ShiftModifier);
+    QVERIFY(f->find(QStringLiteral("S2"))->isVisible());
 }
 
 void InputTest::keyboardTableOnlyWithoutFocus() {
