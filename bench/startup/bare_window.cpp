@@ -18,7 +18,8 @@
 namespace {
 
 QMenu* fillMenu(QMenu* menu, int items) {
-    for (int i = 0; i < items; ++i) menu->addAction(QStringLiteral("Item %1").arg(i + 1))->setCheckable(true);
+    for (int i = 0; i < items; ++i)
+        menu->addAction(QStringLiteral("Item %1").arg(i + 1))->setCheckable(true);
     return menu;
 }
 

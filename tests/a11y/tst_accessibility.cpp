@@ -174,7 +174,8 @@ void AccessibilityTest::everyControlIsReachableAndSaysWhatItIs() {
     QVERIFY2(found, "not reachable from the window's accessibility tree");
     QCOMPARE(int(found->role()), role);
     if (control == QLatin1String("SBar1_2"))
-        QEXPECT_FAIL("SBar1_2", "the Num Lock panel has no description: it is silent while Num Lock is off",
+        QEXPECT_FAIL("SBar1_2",
+                     "the Num Lock panel has no description: it is silent while Num Lock is off",
                      Continue);
     QVERIFY2(!identity(found, kind).isEmpty(), "the reader cannot tell what this control is");
 }
@@ -272,7 +273,8 @@ void AccessibilityTest::checkedStateFollowsTheOperation() {
     const QStringList pressedAtStart{QStringLiteral("MOT/tbrMOA"), QStringLiteral("LGT/En"),
                                      QStringLiteral("NOFT/tbrPos"), QStringLiteral("NOFT/tbrFra"),
                                      QStringLiteral("menu:mnuMOA"), QStringLiteral("menu:mnuEn")};
-    for (const QString& control : pressedAtStart) QVERIFY2(node(control)->state().checked, qPrintable(control));
+    for (const QString& control : pressedAtStart)
+        QVERIFY2(node(control)->state().checked, qPrintable(control));
     QVERIFY(!node(QStringLiteral("MOT/tbrMOS"))->state().checked);
     QVERIFY(node(QStringLiteral("MOT/tbrMOS"))->state().checkable);
 
@@ -318,8 +320,12 @@ void AccessibilityTest::aCalculationCanBeHeard() {
     type(Field::txt2D, QStringLiteral("4"));
     press(Qt::Key_Return, Qt::NoModifier);
 
-    const auto heard = [this](const char* control) { return fullText(node(QLatin1String(control))).trimmed(); };
-    const auto shown = [this](const char* control) { return !node(QLatin1String(control))->state().invisible; };
+    const auto heard = [this](const char* control) {
+        return fullText(node(QLatin1String(control))).trimmed();
+    };
+    const auto shown = [this](const char* control) {
+        return !node(QLatin1String(control))->state().invisible;
+    };
     QCOMPARE(heard("txt1U"), QStringLiteral("1"));
     QCOMPARE(heard("txt1D"), QStringLiteral("2"));
     QCOMPARE(heard("txt2U"), QStringLiteral("3"));
