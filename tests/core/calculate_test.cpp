@@ -12,6 +12,7 @@ namespace vendilo {
 namespace {
 
 using testing::CalculatorTest;
+using testing::OperationOf;
 
 const std::vector<std::string> kCalculateStatuses{"Calculating...", "Calculating...", "Testing...", "Ready"};
 
@@ -55,15 +56,6 @@ struct CalcCase {
 };
 
 void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.first << ' ' << c.op << ' ' << c.second; }
-
-std::int16_t OperationOf(char op) {
-    switch (op) {
-        case '+': return 1;
-        case '-': return 2;
-        case '*': return 3;
-        default: return 4;
-    }
-}
 
 class CalcTest : public CalculatorTest, public ::testing::WithParamInterface<CalcCase> {};
 

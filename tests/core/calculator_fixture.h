@@ -104,4 +104,14 @@ protected:
     std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began
 };
 
+// The operation number of '+', '-', '*' and '/'.
+inline std::int16_t OperationOf(char op) {
+    switch (op) {
+        case '+': return 1;
+        case '-': return 2;
+        case '*': return 3;
+        default: return 4;
+    }
+}
+
 }  // namespace vendilo::testing

@@ -13,15 +13,7 @@ namespace vendilo {
 namespace {
 
 using testing::CalculatorTest;
-
-std::int16_t OperationOf(char op) {
-    switch (op) {
-        case '+': return 1;
-        case '-': return 2;
-        case '*': return 3;
-        default: return 4;
-    }
-}
+using testing::OperationOf;
 
 // Starts from the result -1/6 of 1/2 - 2/3.
 class TooLargeTest : public CalculatorTest {
