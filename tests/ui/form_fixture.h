@@ -61,6 +61,17 @@ public:
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
     }
 
+    // A press and release at a point of the client area, delivered to whatever control the point
+    // hits, as the window system would.
+    void pressAt(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* client = form.clientArea();
+        QWidget* target = client->childAt(at);
+        if (!target) target = client;
+        const QPoint local = target->mapFrom(client, at);
+        QTest::mousePress(target, button, modifiers, local);
+        QTest::mouseRelease(target, button, modifiers, local);
+    }
+
     // Moves the focus into the field afresh (which selects its whole text) and types there.
     void type(vendilo::Field f, const QString& keys) {
         NumberField* widget = field(f);
