@@ -42,6 +42,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     setPort(port);
 
     createControls();
+    client_->installEventFilter(this);
     createActions();
     createMenus();
     for (NumberField* f : fields_) f->setMenuKeys(menuKeys());
@@ -173,17 +174,21 @@ void Form1::keyPressEvent(QKeyEvent* e) {
     Refresh();
 }
 
-void Form1::mousePressEvent(QMouseEvent* e) {
-    const QPoint at = client_->mapFrom(this, e->position().toPoint());
-    const int button = mouseButtonCode(e->button());
-    if (!client_->rect().contains(at) || button == 0) {
-        QMainWindow::mousePressEvent(e);
-        return;
-    }
-    e->accept();
-    model_.Form_MouseDown(button, shiftBits(e->modifiers()), at.x() * kTwipsPerPixel,
-                          at.y() * kTwipsPerPixel);
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    // A press that no control kept ends at the client area: that is the window's own surface.
+    // It is taken here rather than in the window, because Qt passes a press up with its position
+    // rounded to whole pixels, and at fractional scale factors the twips would be off.
+    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (watched != client_ || !press) return QMainWindow::eventFilter(watched, e);
+    auto* mouse = static_cast<QMouseEvent*>(e);
+    const int button = mouseButtonCode(mouse->button());
+    if (button == 0) return false;
+    mouse->accept();
+    const QPointF at = mouse->position();
+    model_.Form_MouseDown(button, shiftBits(mouse->modifiers()), qRound(at.x() * kTwipsPerPixel),
+                          qRound(at.y() * kTwipsPerPixel));
     Refresh();
+    return true;
 }
 
 void Form1::showEvent(QShowEvent* e) {
