@@ -347,6 +347,12 @@ void InputTest::mousePresses_data() {
     QTest::newRow("band beside its toolbar") << QPoint(486, 20) << false;
     QTest::newRow("toolbar") << QPoint(20, 20) << false;
     QTest::newRow("status bar") << QPoint(300, 385) << false;
+    QTest::newRow("status bar clock") << QPoint(280, 385) << false;
+    QTest::newRow("disabled reduce button") << QPoint(100, 208) << false;
+    QTest::newRow("disabled result button") << QPoint(380, 300) << false;
+    QTest::newRow("fraction bar, on its frame") << QPoint(170, 148) << false;
+    QTest::newRow("row between the second band bar and the frames") << QPoint(100, 95) << true;
+    QTest::newRow("row between the result frame and the status bar") << QPoint(100, 369) << true;
 }
 
 void InputTest::mousePresses() {
