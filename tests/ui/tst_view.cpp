@@ -458,6 +458,7 @@ void ViewTest::aboutMessageThroughTheRealPort() {
     };
     std::vector<Seen> boxes;
     int popups = 0;
+    bool tickedWhileOpen = false;
     // Closes each view menu that a right press opens, and records and closes the message.
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
@@ -466,6 +467,8 @@ void ViewTest::aboutMessageThroughTheRealPort() {
             menu->close();
         } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             boxes.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
+            // The period runs on while the message is open, and its tick clears the count.
+            tickedWhileOpen = lint()->isActive() && QMetaObject::invokeMethod(lint(), "timeout");
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -485,6 +488,9 @@ void ViewTest::aboutMessageThroughTheRealPort() {
     QCOMPARE(lines[5], QStringLiteral("Program: Vendilo"));
     QCOMPARE(lines[6], QStringLiteral("Version: 2.0.0"));
     QCOMPARE(lines[8], QString(45, QLatin1Char(' ')) + QStringLiteral("2003"));
+    QVERIFY(tickedWhileOpen);
+    QCOMPARE(f->form.model().calc.AboutClicks, 0);
+    QVERIFY(!lint()->isActive());
 }
 
 QTEST_MAIN(ViewTest)
