@@ -30,6 +30,23 @@ double Radix(std::string_view s, int base) {
     return v;
 }
 
+// Power of ten just above a number text "digits[.digits][e[sign]digits]" that has a digit other
+// than 0: what tells a number too large for a double from one too small, whatever the sign of
+// its exponent ("1000...e-1" is still too large, "0.000...1" too small).
+long Magnitude(std::string_view number) {
+    const std::size_t e = std::min(number.find('e'), number.size());
+    long exponent = 0;
+    std::size_t j = e + 1;
+    const bool minus = j < number.size() && number[j] == '-';
+    if (j < number.size() && (number[j] == '+' || number[j] == '-')) ++j;
+    for (; j < number.size(); ++j) exponent = std::min(exponent * 10 + (number[j] - '0'), 1'000'000L);
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    const long place = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+    return place + (minus ? -exponent : exponent);
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
@@ -62,17 +79,18 @@ double LeadingNumber(std::string_view text) {
     }
     if (!mantissa) return 0;
     std::size_t end = i;
-    bool negativeExponent = false;
     if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         s[i++] = 'e';
-        if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
         if (digits()) end = i;
     }
     double value = 0;
     auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end, value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range)
-        value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+        value = Magnitude(std::string_view(s).substr(begin, end - begin)) > 0
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
     return negative ? -value : value;
 }
 
