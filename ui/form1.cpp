@@ -95,8 +95,14 @@ void Form1::Refresh() {
         {&Cmd1_, &c.Cmd1}, {&Cmd2_, &c.Cmd2}, {&cmdR_, &c.cmdR}};
     for (const auto& [buttons, model] : pairs) {
         for (std::size_t i = 0; i < 2; ++i) {
-            (*buttons)[i]->setText(qs(model->Caption[i]));
-            (*buttons)[i]->setEnabled(model->Enabled[i]);
+            QPushButton* button = (*buttons)[i];
+            const QString caption = qs(model->Caption[i]);
+            if (button->text() != caption) {
+                button->setText(caption);
+                // The accessible name says which button this is; the caption is heard here.
+                button->setAccessibleDescription(QString(caption).remove(QLatin1Char('&')));
+            }
+            button->setEnabled(model->Enabled[i]);
         }
     }
     setIconIfChanged(CmdCalculate_, ilMain_.icon(w.CmdCalculate_Picture));

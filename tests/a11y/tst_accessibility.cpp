@@ -173,10 +173,6 @@ void AccessibilityTest::everyControlIsReachableAndSaysWhatItIs() {
     QAccessibleInterface* found = node(object);
     QVERIFY2(found, "not reachable from the window's accessibility tree");
     QCOMPARE(int(found->role()), role);
-    if (control == QLatin1String("SBar1_2"))
-        QEXPECT_FAIL("SBar1_2",
-                     "the Num Lock panel has no description: it is silent while Num Lock is off",
-                     Continue);
     QVERIFY2(!identity(found, kind).isEmpty(), "the reader cannot tell what this control is");
 }
 
@@ -228,7 +224,6 @@ void AccessibilityTest::buttonsExposeTheirCaption() {
     QVERIFY(!caption.isEmpty());
     const QString heard =
         found->text(QAccessible::Name) + QLatin1Char('\n') + found->text(QAccessible::Description);
-    QEXPECT_FAIL("", "the accessible name replaces the caption, which is heard nowhere", Continue);
     QVERIFY2(heard.contains(caption), qPrintable(QStringLiteral("caption '%1' not heard").arg(caption)));
 }
 
