@@ -86,7 +86,11 @@ void Form1::createToolbars() {
             action->setCheckable(true);
             action->setIcon(ilMain_.icon(button.image));
             toolbar->addAction(action);
-            if (QWidget* widget = toolbar->widgetForAction(action)) widget->setFixedSize(kButtonSize);
+            if (QWidget* widget = toolbar->widgetForAction(action)) {
+                widget->setFixedSize(kButtonSize);
+                // Opaque, so the black glyphs stay readable on the cube background.
+                widget->setAutoFillBackground(true);
+            }
             toolButtons_.push_back({action, &buttons, i});
 
             const std::string key = button.key;
