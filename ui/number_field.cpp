@@ -8,6 +8,9 @@ NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     setTabChangesFocus(true);
+    // The text is the model's and is rewritten as it is typed: an undo stack of the widget's own
+    // would restore texts out of step with the model, from inside the document's undo.
+    setUndoRedoEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoMousePropagation);  // a press it does not use is still not the window's
 }

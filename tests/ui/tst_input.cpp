@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "form_fixture.h"
@@ -30,6 +31,8 @@ private slots:
     void pasting_data();
     void pasting();
     void focusSelectsTheWholeText();
+    void undoAndRedoChangeNothing_data();
+    void undoAndRedoChangeNothing();
     void enterInAFieldPressesCalculate();
     void typicalCalculation();
     void menuShortcutsActWhileAFieldHasTheFocus_data();
@@ -137,6 +140,36 @@ void InputTest::focusSelectsTheWholeText() {
     QCOMPARE(txt1D->textCursor().selectedText(), QStringLiteral("25"));
     QTest::keyClicks(txt1D, QStringLiteral("7"));  // replaces the selection
     QCOMPARE(f->modelText(Field::txt1D), QStringLiteral("7"));
+}
+
+void InputTest::undoAndRedoChangeNothing_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    // The text is the model's, which rewrites what is typed; an undo in the widget would work
+    // only where it did not, and rewrite the document under Qt's own undo.
+    QTest::newRow("over the start text") << Field::txt1U << "5" << "5";
+    QTest::newRow("normalized") << Field::txt2U << "05" << "5";
+    QTest::newRow("denominator 0") << Field::txt1D << "0" << "1";
+}
+
+void InputTest::undoAndRedoChangeNothing() {
+    QFETCH(Field, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));  // such as a cursor out of range
+    NumberField* widget = f->field(field);
+    f->type(field, keys);
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    widget->undo();
+    QTest::keyClick(widget, Qt::Key_Y, Qt::ControlModifier);
+    widget->redo();
+    std::unique_ptr<QMenu> menu(widget->createStandardContextMenu());
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-undo") || a->objectName() == QLatin1String("edit-redo"))
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QCOMPARE(f->modelText(field), expected);
+    QCOMPARE(widget->toPlainText(), expected);
 }
 
 void InputTest::enterInAFieldPressesCalculate() {
