@@ -1,0 +1,76 @@
+#pragma once
+// Checks a live window between events: the calculator's invariants on the model it holds, that
+// every widget shows what the model holds, and, as they happen, each calculation against the
+// exact reference and each reduction and conversion for an unchanged value.
+
+#include <QObject>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tests/soak/window_port.h"
+#include "tests/support/exact_reference.h"
+
+struct WindowCounts {
+    std::uint64_t calculations = 0;  // shown and checked against the reference
+    std::uint64_t divideByZero = 0;
+    std::uint64_t tooLarge = 0;
+    std::uint64_t reductions = 0;
+    std::uint64_t conversions = 0;
+    std::uint64_t refusedConversions = 0;
+    std::uint64_t disabledClicks = 0;  // clicks on disabled buttons, checked to change nothing
+    std::uint64_t aboutMessages = 0;
+    std::uint64_t popups = 0;
+
+    WindowCounts& operator+=(const WindowCounts& o);
+};
+
+class WindowChecks : public QObject {
+public:
+    WindowChecks(Form1& form, SoakPort& port);
+
+    void beforeEvent();
+    // Everything that must hold after an event; the empty string when it all does.
+    std::string afterEvent(bool mustChangeNothing);
+
+    const WindowCounts& counts() const { return counts_; }
+    // The model, one member after another, for a failure report.
+    std::string dump() const;
+
+private:
+    struct Operands {
+        vendilo::check::Entry a, b;
+        int operation = 0, lang = 0;
+        std::string lblRU, lblRD, lblRF;
+        bool SR = false, lblRF_Visible = false;
+        std::array<std::int64_t, 4> cache{};
+        std::size_t messages = 0;
+    };
+    Operands take() const;
+    void calculationPressed() { pressed_ = take(); }
+    void calculated();
+    void operandClicked(int k, int index);
+    void resultClicked(int index);
+    std::string newMessages(std::size_t from, std::string_view text);
+
+    void checkModel();
+    void checkWidgets();
+    void fail(const std::string& what) { failures_ += what + "\n"; }
+
+    Form1& form_;
+    SoakPort& port_;
+    WindowCounts counts_;
+    std::string failures_;
+    std::optional<Operands> pressed_;
+    std::size_t consumed_ = 0;  // messages accounted for by a calculation or conversion
+    std::string before_;        // dump() before the event
+    int aboutBefore_ = 0;
+    std::array<std::string, vendilo::kFieldCount> textsBefore_;
+    bool calculatedNow_ = false;
+
+    bool changed_[vendilo::kFieldCount] = {};  // changed once, so canonical from then on
+    bool fresh_[4] = {true, true, true, true};  // N1, D1, N2, D2 hold their field's value
+    bool textsChosen_ = false;                  // operation texts written once
+    bool languageChosen_ = false;
+};
