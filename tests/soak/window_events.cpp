@@ -164,6 +164,97 @@ std::string insertAtCaret(Form1& form, NumberField* field, QString text, bool pa
            " after " + inQuotes(shownAfter) + " was put in, expected " + inQuotes(allowed.front()) + "; ";
 }
 
+// What a menu command must have done once the event is over; empty for commands not followed
+// here. The view toggles are read before the command runs.
+std::function<std::string()> expectedEffect(Form1& form, const std::string& item) {
+    const vendilo::Form1Model& m = form.model();
+    static const std::pair<const char*, int> kOperations[] = {{"mnuMOA", 1}, {"mnuMOS", 2}, {"mnuMOM", 3}, {"mnuMOD", 4}};
+    static const std::pair<const char*, int> kLanguages[] = {{"mnuEn", 1}, {"mnuRu", 2}, {"mnuLt", 3}, {"mnuDE", 4},
+                                                             {"mnuVEn", 1}, {"mnuVRu", 2}, {"mnuVLt", 3}, {"mnuVDe", 4}};
+    static const char* const kOptions[] = {"mnuNOFP", "mnuNOFN", "mnuNOFF", "mnuNOFC",
+                                           "mnuNOSP", "mnuNOSN", "mnuNOSF", "mnuNOSC"};
+    for (auto [name, op] : kOperations)
+        if (item == name) return [&m, op, item] { return m.calc.Operation == op ? "" : item + " did not select its operation; "; };
+    for (auto [name, lang] : kLanguages)
+        if (item == name) return [&m, lang, item] { return m.calc.Lang == lang ? "" : item + " did not select its language; "; };
+    for (int i = 0; i < 8; ++i) {
+        if (item != kOptions[i]) continue;
+        return [&m, i, item] {
+            const auto& c = m.calc;
+            const bool negative = i < 4 ? c.S1_Visible : c.S2_Visible;
+            const bool compound = i < 4 ? c.txt1F_Visible : c.txt2F_Visible;
+            const int row = i % 4;
+            const bool holds = row == 0 ? !negative : row == 1 ? negative : row == 2 ? !compound : compound;
+            return holds ? std::string() : item + " did not set its option; ";
+        };
+    }
+    const vendilo::WindowState& w = m.win;
+    auto parts = [&w] {
+        return std::array<bool, 6>{w.mnuMO.visible, w.SBar1_Visible, w.CBar1.Item("MOT").visible,
+                                   w.CBar1.Item("LGT").visible, w.CBar2.Item("NOFT").visible, w.CBar2.Item("NOST").visible};
+    };
+    static const char* const kViews[] = {"mnuVMenu", "mnuVSBar", "mnuVMOT", "mnuVLGT", "mnuVNOFT", "mnuVNOST"};
+    const std::array<bool, 6> before = parts();
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (item != kViews[i]) continue;
+        return [parts, before, i, item] {
+            std::array<bool, 6> want = before;
+            want[i] = !want[i];
+            return parts() == want ? std::string() : item + " did not toggle its part alone; ";
+        };
+    }
+    if (item == "mnuV") {
+        const bool any = before[0] || before[1] || before[2] || before[3] || before[4] || before[5];
+        return [parts, any] {
+            const std::array<bool, 6> now = parts();
+            for (bool shown : now)
+                if (shown == any) return std::string("mnuV did not ") + (any ? "hide" : "show") + " every part; ";
+            return std::string();
+        };
+    }
+    return {};
+}
+
+// The menu item that a toolbar button stands for.
+std::string itemOfButton(const QString& toolbar, const QString& key) {
+    static const std::pair<const char*, const char*> kLanguages[] = {{"En", "mnuEn"}, {"Ru", "mnuRu"}, {"Lt", "mnuLt"}, {"De", "mnuDE"}};
+    if (toolbar == QLatin1String("MOT")) return "mnu" + key.mid(3).toStdString();  // tbrMOA -> mnuMOA
+    if (toolbar == QLatin1String("LGT")) {
+        for (auto [k, item] : kLanguages)
+            if (key == QLatin1String(k)) return item;
+        return {};
+    }
+    const std::string number = toolbar == QLatin1String("NOFT") ? "F" : "S";
+    return "mnuNO" + number + key.mid(3, 1).toStdString();  // tbrNeg -> mnuNOFN
+}
+
+// The fixed focus order; Tab moves to the next control that is shown and enabled.
+constexpr const char* kFocusOrder[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0", "Cmd2_1", "txt1F", "txt1U", "txt1D",
+                                       "txt2D",  "txt2U",  "txt2F",  "cmdR_0", "cmdR_1", "CmdCalculate"};
+
+QWidget* nextInFocusOrder(Form1& form, const QWidget* from, bool forward) {
+    const int n = static_cast<int>(std::size(kFocusOrder));
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (from && from->objectName() == QLatin1String(kFocusOrder[i])) at = i;
+    if (at < 0) return nullptr;
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((at + (forward ? step : -step)) % n + n) % n;
+        auto* w = form.findChild<QWidget*>(QLatin1String(kFocusOrder[i]));
+        if (w->isVisible() && w->isEnabled()) return w;
+    }
+    return nullptr;
+}
+
+// A field that takes the focus from the keyboard selects its whole text.
+std::string wholeTextSelected(QWidget* w) {
+    auto* field = qobject_cast<NumberField*>(w);
+    if (!field) return {};
+    const QTextCursor cursor = field->textCursor();
+    if (cursor.selectionStart() == 0 && cursor.selectionEnd() == field->toPlainText().size()) return {};
+    return widgetName(field) + " took the focus without selecting its text; ";
+}
+
 }  // namespace
 
 std::string widgetName(const QWidget* w) {
@@ -178,6 +269,10 @@ std::string widgetName(const QWidget* w) {
 EventSource::EventSource(Form1& form, SoakPort& port, vendilo::check::Rng& rng)
     : form_(form), port_(port), rng_(rng) {
     qApp->installEventFilter(this);
+    for (const char* name : kButtons) {
+        auto* button = form.findChild<QPushButton*>(QLatin1String(name));
+        connect(button, &QPushButton::clicked, this, [this, name] { clicked_.push_back(name); });
+    }
 }
 
 EventSource::~EventSource() { qApp->removeEventFilter(this); }
@@ -346,7 +441,7 @@ QPoint EventSource::pointIn(const QWidget* w) {
 void EventSource::clickField(QWidget* field) { QTest::mouseClick(field, Qt::LeftButton, {}, pointIn(field)); }
 
 bool EventSource::focusChange(SoakEvent& ev) {
-    switch (below(6)) {
+    switch (below(7)) {
     case 0:
     case 1: {
         QWidget* f = randomVisibleField();
@@ -357,17 +452,25 @@ bool EventSource::focusChange(SoakEvent& ev) {
     case 2: {
         QWidget* f = randomVisibleField();
         ev.what = "focus " + widgetName(f) + " (Tab reason)";
+        const bool had = f->hasFocus();
         f->setFocus(Qt::TabFocusReason);
+        if (!had) ev.failure += wholeTextSelected(f);
         return true;
     }
     case 3:
-        ev.what = "Tab from " + widgetName(QApplication::focusWidget());
-        key(Qt::Key_Tab);
-        return true;
     case 4:
-        ev.what = "Shift+Tab from " + widgetName(QApplication::focusWidget());
-        key(Qt::Key_Backtab, Qt::ShiftModifier);
+    case 5: {
+        const bool forward = below(2);
+        QWidget* from = QApplication::focusWidget();
+        ev.what = std::string(forward ? "Tab" : "Shift+Tab") + " from " + widgetName(from);
+        QWidget* expected = nextInFocusOrder(form_, from, forward);
+        key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* to = QApplication::focusWidget();
+        if (expected && to != expected)
+            ev.failure += "the focus went to " + widgetName(to) + ", not to " + widgetName(expected) + "; ";
+        if (to != from) ev.failure += wholeTextSelected(to);
         return true;
+    }
     default:
         ev.what = "clear the focus of " + widgetName(QApplication::focusWidget());
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
@@ -415,8 +518,14 @@ bool EventSource::editingKey(SoakEvent& ev) {
 
 bool EventSource::enter(SoakEvent& ev) {
     const bool keypad = below(3) == 0;
-    ev.what = std::string(keypad ? "Enter" : "Return") + " to " + widgetName(QApplication::focusWidget());
+    QWidget* focus = QApplication::focusWidget();
+    ev.what = std::string(keypad ? "Enter" : "Return") + " to " + widgetName(focus);
+    clicked_.clear();
     key(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    // In a field, and on the default button itself, Enter presses the default button.
+    if ((qobject_cast<NumberField*>(focus) || widgetName(focus) == "CmdCalculate") &&
+        clicked_ != std::vector<std::string>{"CmdCalculate"})
+        ev.failure += "Enter pressed " + std::to_string(clicked_.size()) + " buttons, not CmdCalculate; ";
     return true;
 }
 
@@ -460,16 +569,19 @@ bool EventSource::pushButton(SoakEvent& ev) {
     const std::size_t pick = below(std::size(kButtons) + 1);
     auto* button = form_.findChild<QPushButton*>(QLatin1String(kButtons[std::min(pick, std::size(kButtons) - 1)]));
     const bool enabled = button->isEnabled();
+    clicked_.clear();
     if (enabled && below(5) == 0) {
         const bool enter = button->objectName() == QLatin1String("CmdCalculate") && below(2);
         ev.what = "focus " + widgetName(button) + ", " + (enter ? "Return" : "Space");
         button->setFocus(Qt::TabFocusReason);
         key(enter ? Qt::Key_Return : Qt::Key_Space);
-        return true;
+    } else {
+        ev.what = "click " + widgetName(button) + (enabled ? "" : " (disabled)");
+        ev.mustChangeNothing = !enabled;
+        QTest::mouseClick(button, Qt::LeftButton, {}, pointIn(button));
     }
-    ev.what = "click " + widgetName(button) + (enabled ? "" : " (disabled)");
-    ev.mustChangeNothing = !enabled;
-    QTest::mouseClick(button, Qt::LeftButton, {}, pointIn(button));
+    const std::vector<std::string> want = enabled ? std::vector<std::string>{widgetName(button)} : std::vector<std::string>{};
+    if (clicked_ != want) ev.failure += widgetName(button) + " was clicked " + std::to_string(clicked_.size()) + " times; ";
     return true;
 }
 
@@ -483,7 +595,9 @@ bool EventSource::toolButton(SoakEvent& ev) {
     auto [bar, action] = shown[below(static_cast<std::uint32_t>(shown.size()))];
     QWidget* button = bar->widgetForAction(action);
     ev.what = "click toolbar " + widgetName(bar) + "/" + action->objectName().toStdString();
+    const auto effect = expectedEffect(form_, itemOfButton(bar->objectName(), action->objectName()));
     QTest::mouseClick(button, Qt::LeftButton, {}, pointIn(button));
+    if (effect) ev.failure += effect();
     return true;
 }
 
@@ -493,7 +607,9 @@ bool EventSource::menuTrigger(SoakEvent& ev) {
         if (!a->isSeparator() && probe::modelItem(form_.model(), a->objectName())) items.push_back(a);
     QAction* chosen = items[below(static_cast<std::uint32_t>(items.size()))];
     ev.what = "trigger " + chosen->objectName().toStdString();
+    const auto effect = expectedEffect(form_, chosen->objectName().toStdString());
     chosen->trigger();
+    if (effect) ev.failure += effect();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/soak/window_port.h"
 
@@ -69,6 +70,7 @@ private:
     SoakPort& port_;
     vendilo::check::Rng& rng_;
     int answers_ = 0;         // menus answered during the current event
+    std::vector<std::string> clicked_;  // push buttons clicked, by name
     std::string unexpected_;  // what went wrong outside any one check
 };
 
