@@ -87,7 +87,7 @@ WindowCounts& WindowCounts::operator+=(const WindowCounts& o) {
 WindowChecks::WindowChecks(Form1& form, SoakPort& port) : form_(form), port_(port) {
     // Connected after the window's own handlers, so a click has run its handler when these run.
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
-    connect(calculate, &QPushButton::pressed, this, [this] { calculationPressed(); });
+    connect(calculate, &QPushButton::pressed, this, [this] { pressed_ = take(); });
     connect(calculate, &QPushButton::clicked, this, [this] { calculated(); });
     const char* pairs[] = {"Cmd1", "Cmd2", "cmdR"};
     for (int k = 0; k < 3; ++k) {

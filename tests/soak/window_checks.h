@@ -48,7 +48,6 @@ private:
         std::size_t messages = 0;
     };
     Operands take() const;
-    void calculationPressed() { pressed_ = take(); }
     void calculated();
     void operandClicked(int k, int index);
     void resultClicked(int index);

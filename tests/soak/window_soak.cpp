@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             EventSource source(*form, port, rng);
             port.beginEvent();
             checks.beforeEvent();
-            failure = checks.afterEvent(false);  // the window as it opens
+            failure = qtSaid + checks.afterEvent(false);  // the window as it opens
             if (!failure.empty()) recent.push_back("(the window as it opens)");
             for (std::uint64_t i = 0; i < length && failure.empty(); ++i) {
                 port.beginEvent();
