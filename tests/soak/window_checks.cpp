@@ -72,12 +72,7 @@ bool Same(const Entry& x, const Entry& y) {
 }  // namespace
 
 WindowCounts& WindowCounts::operator+=(const WindowCounts& o) {
-    calculations += o.calculations;
-    divideByZero += o.divideByZero;
-    tooLarge += o.tooLarge;
-    reductions += o.reductions;
-    conversions += o.conversions;
-    refusedConversions += o.refusedConversions;
+    Counts::operator+=(o);
     disabledClicks += o.disabledClicks;
     aboutMessages += o.aboutMessages;
     popups += o.popups;

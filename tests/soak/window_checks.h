@@ -11,14 +11,10 @@
 
 #include "tests/soak/window_port.h"
 #include "tests/support/exact_reference.h"
+#include "tests/support/model_checker.h"
 
-struct WindowCounts {
-    std::uint64_t calculations = 0;  // shown and checked against the reference
-    std::uint64_t divideByZero = 0;
-    std::uint64_t tooLarge = 0;
-    std::uint64_t reductions = 0;
-    std::uint64_t conversions = 0;
-    std::uint64_t refusedConversions = 0;
+// The headless soak's counts, and what only the window has.
+struct WindowCounts : vendilo::check::Counts {
     std::uint64_t disabledClicks = 0;  // clicks on disabled buttons, checked to change nothing
     std::uint64_t aboutMessages = 0;
     std::uint64_t popups = 0;
