@@ -117,14 +117,14 @@ void Form1::createControls() {
 }
 
 void Form1::createFields() {
-    struct Spec {
+    struct Row {
         Field field;
         int frame;
         const char* name;
         QRect geometry;
         const char* what;
     };
-    const Spec specs[] = {
+    const Row rows[] = {
         {Field::txt1F, 1, "txt1F", twipsRect(840, 540, 1095, 495), "First number whole part"},
         {Field::txt1U, 1, "txt1U", twipsRect(2040, 240, 1095, 495), "First number numerator"},
         {Field::txt1D, 1, "txt1D", twipsRect(2040, 840, 1095, 495), "First number denominator"},
@@ -132,13 +132,13 @@ void Form1::createFields() {
         {Field::txt2U, 2, "txt2U", twipsRect(2040, 240, 1095, 495), "Second number numerator"},
         {Field::txt2D, 2, "txt2D", twipsRect(2040, 840, 1095, 495), "Second number denominator"},
     };
-    for (const Spec& spec : specs) {
-        auto* field = new NumberField(fraAll_[static_cast<std::size_t>(spec.frame)]);
-        field->setObjectName(QLatin1String(spec.name));
-        field->setGeometry(spec.geometry);
-        field->setAccessibleName(QLatin1String(spec.what));
-        fields_[static_cast<std::size_t>(spec.field)] = field;
-        const Field f = spec.field;
+    for (const Row& row : rows) {
+        auto* field = new NumberField(fraAll_[static_cast<std::size_t>(row.frame)]);
+        field->setObjectName(QLatin1String(row.name));
+        field->setGeometry(row.geometry);
+        field->setAccessibleName(QLatin1String(row.what));
+        fields_[static_cast<std::size_t>(row.field)] = field;
+        const Field f = row.field;
         connect(field, &QPlainTextEdit::textChanged, this, [this, f] { fieldEdited(f); });
         connect(field, &NumberField::focusReceived, this, [this, f] { fieldFocused(f); });
     }

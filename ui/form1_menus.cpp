@@ -10,7 +10,7 @@ using Model = vendilo::Form1Model;
 void Form1::createActions() {
     using W = vendilo::WindowState;
     using C = vendilo::CalculatorState;
-    struct Spec {
+    struct Row {
         const char* name;
         vendilo::MenuItem* item;
         QKeySequence shortcut;
@@ -19,7 +19,7 @@ void Form1::createActions() {
     W& w = model_.win;
     C& c = model_.calc;
     const QKeySequence none;
-    const Spec specs[] = {
+    const Row rows[] = {
         {"mnuMOA", &w.mnuMOA, Qt::CTRL | Qt::Key_A, [](Model& m) { m.mnuMOA_Click(); }},
         {"mnuMOS", &w.mnuMOS, Qt::CTRL | Qt::Key_S, [](Model& m) { m.mnuMOS_Click(); }},
         {"mnuMOM", &w.mnuMOM, Qt::CTRL | Qt::Key_M, [](Model& m) { m.mnuMOM_Click(); }},
@@ -48,23 +48,23 @@ void Form1::createActions() {
         {"mnuVLt", &w.mnuVLt, none, [](Model& m) { m.mnuVLt_Click(); }},
         {"mnuVDe", &w.mnuVDe, none, [](Model& m) { m.mnuVDe_Click(); }},
     };
-    for (const Spec& spec : specs) {
+    for (const Row& row : rows) {
         auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(spec.name));
+        action->setObjectName(QLatin1String(row.name));
         action->setCheckable(true);  // every item with a handler shows a check mark
-        if (!spec.shortcut.isEmpty()) {
-            action->setShortcut(spec.shortcut);
+        if (!row.shortcut.isEmpty()) {
+            action->setShortcut(row.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
             // Also on the window itself, so the keys act while the menu bar is hidden.
             addAction(action);
         }
-        const Click click = spec.click;
+        const Click click = row.click;
         connect(action, &QAction::triggered, this, [this, click] {
             click(model_);
             Refresh();  // also puts back a check mark that the trigger itself flipped
         });
         actions_.insert(action->objectName(), action);
-        menuItems_.push_back({action, spec.item});
+        menuItems_.push_back({action, row.item});
     }
 }
 

@@ -40,7 +40,7 @@ QString spokenName(const char* toolbar, std::string_view key) {
 
 void Form1::createToolbars() {
     using Model = vendilo::Form1Model;
-    struct Spec {
+    struct Row {
         BandBar* bar;
         const char* name;
         QRect geometry;  // within its band
@@ -49,7 +49,7 @@ void Form1::createToolbars() {
         const char* what;
     };
     // Each toolbar's Left is given within its bar; its band starts where the bands before end.
-    const Spec specs[] = {
+    const Row rows[] = {
         {CBar1_, "MOT", twipsRect(30, 30, 3540, 630), model_.win.MOT, &Model::MOT_ButtonClick,
          "Math operations"},
         {CBar1_, "LGT", twipsRect(3765 - 3600, 30, 3480, 630), model_.win.LGT,
@@ -59,21 +59,21 @@ void Form1::createToolbars() {
         {CBar2_, "NOST", twipsRect(4170 - 4005, 30, 3075, 630), model_.calc.NOST,
          &Model::NOST_ButtonClick, "Second number options"},
     };
-    for (const Spec& spec : specs) {
-        auto* toolbar = new QToolBar(spec.bar->band(QLatin1String(spec.name)));
-        toolbar->setObjectName(QLatin1String(spec.name));
-        toolbar->setGeometry(spec.geometry);
+    for (const Row& row : rows) {
+        auto* toolbar = new QToolBar(row.bar->band(QLatin1String(row.name)));
+        toolbar->setObjectName(QLatin1String(row.name));
+        toolbar->setGeometry(row.geometry);
         toolbar->setMovable(false);
         toolbar->setFloatable(false);
         toolbar->setFocusPolicy(Qt::NoFocus);
         toolbar->setIconSize(kIconSize);
         toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        toolbar->setAccessibleName(QLatin1String(spec.what));
+        toolbar->setAccessibleName(QLatin1String(row.what));
         toolbar->setContentsMargins(0, 0, 0, 0);
         toolbar->layout()->setContentsMargins(0, 0, 0, 0);
         toolbar->layout()->setSpacing(0);
 
-        vendilo::Toolbar& buttons = spec.buttons;
+        vendilo::Toolbar& buttons = row.buttons;
         for (int i = 1; i <= buttons.Count(); ++i) {
             const vendilo::ToolButton& button = buttons.Button(i);
             if (button.separator) {
@@ -82,7 +82,7 @@ void Form1::createToolbars() {
             }
             auto* action = new QAction(toolbar);
             action->setObjectName(qs(button.key));
-            action->setText(spokenName(spec.name, button.key));
+            action->setText(spokenName(row.name, button.key));
             action->setCheckable(true);
             action->setIcon(ilMain_.icon(button.image));
             toolbar->addAction(action);
@@ -94,7 +94,7 @@ void Form1::createToolbars() {
             toolButtons_.push_back({action, &buttons, i});
 
             const std::string key = button.key;
-            const auto click = spec.click;
+            const auto click = row.click;
             vendilo::Toolbar* model = &buttons;
             connect(action, &QAction::triggered, this, [this, model, key, click] {
                 model->PressKey(key);

@@ -50,22 +50,22 @@ protected:
 
     // Sets an operand from "[-][w ]u/d": the sign, compound form when a whole part is given,
     // then numerator and denominator, the way a user would.
-    void SetOperand(int k, std::string_view spec) {
+    void SetOperand(int k, std::string_view entry) {
         const bool first = k == 1;
-        const bool negative = spec.starts_with('-');
-        if (negative) spec.remove_prefix(1);
+        const bool negative = entry.starts_with('-');
+        if (negative) entry.remove_prefix(1);
         first ? (negative ? calc.mnuNOFN_Click() : calc.mnuNOFP_Click())
               : (negative ? calc.mnuNOSN_Click() : calc.mnuNOSP_Click());
-        if (auto blank = spec.find(' '); blank != std::string_view::npos) {
+        if (auto blank = entry.find(' '); blank != std::string_view::npos) {
             first ? calc.mnuNOFC_Click() : calc.mnuNOSC_Click();
-            Enter(first ? Field::txt1F : Field::txt2F, spec.substr(0, blank));
-            spec.remove_prefix(blank + 1);
+            Enter(first ? Field::txt1F : Field::txt2F, entry.substr(0, blank));
+            entry.remove_prefix(blank + 1);
         } else {
             first ? calc.mnuNOFF_Click() : calc.mnuNOSF_Click();
         }
-        const auto slash = spec.find('/');
-        Enter(first ? Field::txt1U : Field::txt2U, spec.substr(0, slash));
-        Enter(first ? Field::txt1D : Field::txt2D, spec.substr(slash + 1));
+        const auto slash = entry.find('/');
+        Enter(first ? Field::txt1U : Field::txt2U, entry.substr(0, slash));
+        Enter(first ? Field::txt1D : Field::txt2D, entry.substr(slash + 1));
     }
 
     // "u/d" of an operand's fields as they stand.

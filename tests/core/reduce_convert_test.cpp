@@ -142,16 +142,16 @@ void PrintTo(const ResultActionCase& c, std::ostream* os) {
 
 class ResultActionTest : public CalculatorTest, public ::testing::WithParamInterface<ResultActionCase> {
 protected:
-    void ShowResult(std::string_view spec) {
-        if (auto blank = spec.find(' '); blank != std::string_view::npos) {
+    void ShowResult(std::string_view entry) {
+        if (auto blank = entry.find(' '); blank != std::string_view::npos) {
             calc.lblRF_Visible = true;
-            calc.lblRF_Caption = spec.substr(0, blank);
+            calc.lblRF_Caption = entry.substr(0, blank);
             calc.cmdR.Caption[1] = "Convent to fraction";
-            spec.remove_prefix(blank + 1);
+            entry.remove_prefix(blank + 1);
         }
-        const auto slash = spec.find('/');
-        calc.lblRU_Caption = spec.substr(0, slash);
-        calc.lblRD_Caption = spec.substr(slash + 1);
+        const auto slash = entry.find('/');
+        calc.lblRU_Caption = entry.substr(0, slash);
+        calc.lblRD_Caption = entry.substr(slash + 1);
     }
 };
 
