@@ -1,6 +1,9 @@
 #include "ui/image_list.h"
 
-#include <QSize>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 // Q_INIT_RESOURCE must stand outside any namespace; the static library would otherwise drop the
 // resource data at link time.
@@ -11,26 +14,43 @@ void loadPictures() {
     (void)done;
 }
 
-ImageList::ImageList() {
-    loadPictures();
-    for (int i = 1; i <= kCount; ++i)
-        icons_[static_cast<std::size_t>(i)] = QIcon(QStringLiteral(":/il/%1.svg").arg(i));
+namespace {
+
+constexpr int kPictureSize = 32;
+
+// Drawn from the SVG at the screen's pixel ratio, so it is sharp at every scale; drawing it
+// ourselves spares loading Qt's SVG icon-engine plugin on the way to the first frame.
+QPixmap render(const QString& file, int size) {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(ratio);
+    QSvgRenderer svg(file);
+    QPainter painter(&pixmap);
+    svg.render(&painter, QRectF(0, 0, size, size));
+    return pixmap;
 }
+
+QIcon svgIcon(const QString& file) {
+    loadPictures();
+    return QIcon(render(file, kPictureSize));
+}
+
+}  // namespace
 
 const QIcon& ImageList::icon(int index) const {
     if (index < 1 || index > kCount) return icons_[0];
-    return icons_[static_cast<std::size_t>(index)];
+    QIcon& icon = icons_[static_cast<std::size_t>(index)];
+    if (icon.isNull()) icon = svgIcon(QStringLiteral(":/il/%1.svg").arg(index));
+    return icon;
 }
 
 QIcon windowIcon() {
     loadPictures();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icon.svg"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icon16.svg"), QSize(16, 16));
+    icon.addPixmap(render(QStringLiteral(":/icon.svg"), 32));
+    icon.addPixmap(render(QStringLiteral(":/icon16.svg"), 16));
     return icon;
 }
 
-QIcon clockIcon() {
-    loadPictures();
-    return QIcon(QStringLiteral(":/clock.svg"));
-}
+QIcon clockIcon() { return svgIcon(QStringLiteral(":/clock.svg")); }

@@ -9,12 +9,11 @@ class ImageList {
 public:
     static constexpr int kCount = 16;
 
-    ImageList();
-    // A null icon for 0 or any index outside the list.
+    // Drawn on first use; a null icon for 0 or any index outside the list.
     const QIcon& icon(int index) const;
 
 private:
-    std::array<QIcon, kCount + 1> icons_;  // [0] stays null
+    mutable std::array<QIcon, kCount + 1> icons_;  // [0] stays null
 };
 
 QIcon windowIcon();
