@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "tests/support/seeded_run.h"
@@ -66,11 +65,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (!seeded) {
-        std::random_device device;
-        seed = (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
-               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }
+    if (!seeded) seed = FreshSeed();
     std::printf("seed %llu, %llu actions (replay: scripts/soak --seed %llu --actions %llu)\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(actions),
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(actions));

@@ -12,11 +12,11 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "tests/soak/window_checks.h"
 #include "tests/soak/window_events.h"
+#include "tests/support/seeded_run.h"
 
 namespace {
 
@@ -41,12 +41,6 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 int Usage() {
     std::fprintf(stderr, "usage: window_soak [--seed N] [--events M] [--trace]\n");
     return 2;
-}
-
-std::uint64_t FreshSeed() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
-           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sessions, double seconds) {
@@ -82,7 +76,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (!seeded) seed = FreshSeed();
+    if (!seeded) seed = vendilo::check::FreshSeed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(CollectWarnings);
     int qtArgc = 1;

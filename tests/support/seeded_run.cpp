@@ -1,7 +1,9 @@
 #include "tests/support/seeded_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <random>
 
 #include "tests/support/action_source.h"
 
@@ -52,6 +54,12 @@ RunReport RunSeed(std::uint64_t seed, std::uint64_t actions) {
         done += length;
     }
     return report;
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace vendilo::check

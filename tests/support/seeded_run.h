@@ -30,4 +30,7 @@ struct RunReport {
 // The same seed and count give the same actions on every platform.
 RunReport RunSeed(std::uint64_t seed, std::uint64_t actions);
 
+// A seed for a run that has none given: different on every call.
+std::uint64_t FreshSeed();
+
 }  // namespace vendilo::check
