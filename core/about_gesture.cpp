@@ -47,7 +47,8 @@ void Form1Model::CountAboutPress(int shift, int xTwips, int yTwips) {
     win.Lint_Enabled = true;
     if (!InStrip(xTwips, yTwips)) return;
     // Held at its largest value rather than wrapping, so a long series cannot reach 5 again.
-    if (calc.AboutClicks < std::numeric_limits<decltype(calc.AboutClicks)>::max()) ++calc.AboutClicks;
+    if (calc.AboutClicks < std::numeric_limits<decltype(calc.AboutClicks)>::max())
+        ++calc.AboutClicks;
     if (calc.AboutClicks == kAboutPresses && Port())
         Port()->ShowMessage(AboutText(), kAboutTitle, MessageIcon::None);
 }

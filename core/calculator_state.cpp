@@ -46,14 +46,22 @@ struct CalculatorState::Operand {
 };
 
 CalculatorState::Operand CalculatorState::First() {
-    return {Field::txt1U, Field::txt1D, Field::txt1F, txt1F_Visible, S1_Visible, FirstCompound,
-            Cmd1,         mnuNOFP,      mnuNOFN,      mnuNOFF,       mnuNOFC,    NOFT,
+    return {Field::txt1U, Field::txt1D,
+            Field::txt1F, txt1F_Visible,
+            S1_Visible,   FirstCompound,
+            Cmd1,         mnuNOFP,
+            mnuNOFN,      mnuNOFF,
+            mnuNOFC,      NOFT,
             N1,           D1};
 }
 
 CalculatorState::Operand CalculatorState::Second() {
-    return {Field::txt2U, Field::txt2D, Field::txt2F, txt2F_Visible, S2_Visible, SecondCompound,
-            Cmd2,         mnuNOSP,      mnuNOSN,      mnuNOSF,       mnuNOSC,    NOST,
+    return {Field::txt2U, Field::txt2D,
+            Field::txt2F, txt2F_Visible,
+            S2_Visible,   SecondCompound,
+            Cmd2,         mnuNOSP,
+            mnuNOSN,      mnuNOSF,
+            mnuNOSC,      NOST,
             N2,           D2};
 }
 
@@ -297,9 +305,9 @@ void CalculatorState::CmdCalculate_Click() {
 bool CalculatorState::CompoundToNumerator(int k, Work& w) const {
     if (k != 1 && k != 2) return true;
     const bool first = k == 1;
-    std::int64_t v = Value(first ? Field::txt1U : Field::txt2U) +
-                     Value(first ? Field::txt1D : Field::txt2D) *
-                         Value(first ? Field::txt1F : Field::txt2F);
+    std::int64_t v =
+        Value(first ? Field::txt1U : Field::txt2U) +
+        Value(first ? Field::txt1D : Field::txt2D) * Value(first ? Field::txt1F : Field::txt2F);
     (first ? w.n1 : w.n2) = v;
     return Fits(v);
 }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace vendilo {
 
@@ -39,11 +39,13 @@ long Magnitude(std::string_view number) {
     std::size_t j = e + 1;
     const bool minus = j < number.size() && number[j] == '-';
     if (j < number.size() && (number[j] == '+' || number[j] == '-')) ++j;
-    for (; j < number.size(); ++j) exponent = std::min(exponent * 10 + (number[j] - '0'), 1'000'000L);
+    for (; j < number.size(); ++j)
+        exponent = std::min(exponent * 10 + (number[j] - '0'), 1'000'000L);
     const std::string_view mantissa = number.substr(0, e);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_not_of("0.");
-    const long place = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+    const long place =
+        first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
     return place + (minus ? -exponent : exponent);
 }
 

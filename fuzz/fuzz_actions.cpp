@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const std::string failure = checker.Step(actions[i]);
         if (failure.empty()) continue;
-        std::vector<Action> done(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        std::vector<Action> done(actions.begin(),
+                                 actions.begin() + static_cast<std::ptrdiff_t>(i + 1));
         std::fprintf(stderr, "%s\nsequence: %s\n", failure.c_str(), Describe(done).c_str());
         std::abort();
     }

@@ -21,7 +21,8 @@ namespace {
 void Require(bool ok, const char* what, std::string_view text) {
     if (ok) return;
     std::fprintf(stderr, "%s, for the text of %zu bytes: \"", what, text.size());
-    for (unsigned char c : text) std::fprintf(stderr, c >= 32 && c < 127 && c != '"' ? "%c" : "\\x%02x", c);
+    for (unsigned char c : text)
+        std::fprintf(stderr, c >= 32 && c < 127 && c != '"' ? "%c" : "\\x%02x", c);
     std::fprintf(stderr, "\"\n");
     std::abort();
 }
@@ -41,14 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double leading = LeadingNumber(text);
     Require(!std::isnan(leading), "LeadingNumber is not a number", text);
     const double value = FieldValue(text);
-    Require(value >= 0 && value == std::floor(value), "FieldValue is not a whole number of at least 0", text);
+    Require(value >= 0 && value == std::floor(value),
+            "FieldValue is not a whole number of at least 0", text);
 
     const std::string normalized = NormalizedText(text);
     Require(Canonical(normalized), "NormalizedText is not canonical", text);
     Require(NormalizedText(normalized) == normalized, "NormalizedText is not idempotent", text);
-    Require(std::to_string(FieldInt(text)) == normalized, "FieldInt differs from NormalizedText", text);
+    Require(std::to_string(FieldInt(text)) == normalized, "FieldInt differs from NormalizedText",
+            text);
     const check::FieldValues expected = check::ExpectedValues(text);
-    Require(normalized == std::to_string(expected.exact) || normalized == std::to_string(expected.rounded),
+    Require(normalized == std::to_string(expected.exact) ||
+                normalized == std::to_string(expected.rounded),
             "NormalizedText differs from the exact reference", text);
 
     // A whole number written canonically reads back as itself.
@@ -57,19 +61,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&bits, data, sizeof bits);
         const std::int64_t n = static_cast<std::int64_t>(bits >> (1 + bits % 63));
         const std::string written = NumberText(n);
-        Require(written.find_first_not_of("0123456789") == std::string::npos && (written.size() == 1 || written[0] != '0'),
+        Require(written.find_first_not_of("0123456789") == std::string::npos &&
+                    (written.size() == 1 || written[0] != '0'),
                 "NumberText is not plain digits", written);
-        if (n < (std::int64_t{1} << 53)) Require(FieldValue(written) == static_cast<double>(n), "NumberText does not read back", written);
-        Require(NormalizedText(written) == std::to_string(n < kMaxNumber ? n : kMaxNumber), "NumberText normalizes wrongly", written);
+        if (n < (std::int64_t{1} << 53))
+            Require(FieldValue(written) == static_cast<double>(n), "NumberText does not read back",
+                    written);
+        Require(NormalizedText(written) == std::to_string(n < kMaxNumber ? n : kMaxNumber),
+                "NumberText normalizes wrongly", written);
     }
 
-    // The same text written into a field by code: the field ends canonical, a denominator at least 1.
+    // The same text written into a field by code: the field ends canonical, a denominator at
+    // least 1.
     CalculatorState calc;
     calc.Load();
     const Field field = static_cast<Field>(size % kFieldCount);
     calc.SetText(field, text);
     const std::string& shown = calc.Text(field);
-    Require(shown == text || Canonical(shown), "a field is left with a text that is not canonical", text);
-    if (field == Field::txt1D || field == Field::txt2D) Require(FieldValue(shown) >= 1, "a denominator below 1", text);
+    Require(shown == text || Canonical(shown), "a field is left with a text that is not canonical",
+            text);
+    if (field == Field::txt1D || field == Field::txt2D)
+        Require(FieldValue(shown) >= 1, "a denominator below 1", text);
     return 0;
 }

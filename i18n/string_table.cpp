@@ -271,12 +271,8 @@ std::string_view TableText(int id) {
     return kTable[static_cast<std::size_t>(it - kIds.begin())].text;
 }
 
-std::string_view LangText(int lang, std::string_view code) {
-    return TableText(TextId(lang, code));
-}
+std::string_view LangText(int lang, std::string_view code) { return TableText(TextId(lang, code)); }
 
-const int* TextIds() {
-    return kIds.data();
-}
+const int* TextIds() { return kIds.data(); }
 
 }  // namespace vendilo

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: render_icon INPUT.svg OUTPUT.png SIZE\n");
         return 2;

@@ -130,7 +130,8 @@ void Form1::refreshStatusBar() {
     SBar1_->setVisible(w.SBar1_Visible);
     SBar1_->panel(1)->setText(qs(model_.calc.Status));
     for (int i = 0; i < StatusBar::kPanelCount; ++i)
-        setToolTipIfChanged(SBar1_->panel(i + 1), qs(w.Panels[static_cast<std::size_t>(i)].tooltip));
+        setToolTipIfChanged(SBar1_->panel(i + 1),
+                            qs(w.Panels[static_cast<std::size_t>(i)].tooltip));
     StatusPanel* language = SBar1_->panel(4);
     language->setText(qs(w.Panels[3].text));
     language->setIcon(ilMain_.icon(w.Panels[3].image));
@@ -155,8 +156,9 @@ void Form1::fieldFocused(Field f) {
 void Form1::ShowMessage(std::string_view text, std::string_view title, vendilo::MessageIcon icon) {
     QString shown = qs(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon == vendilo::MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    qs(title), shown, QMessageBox::Ok, this);
+    QMessageBox box(
+        icon == vendilo::MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+        qs(title), shown, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -184,7 +186,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
     // A press that no control kept ends at the client area: that is the window's own surface.
     // It is taken here rather than in the window, because Qt passes a press up with its position
     // rounded to whole pixels, and at fractional scale factors the twips would be off.
-    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    const bool press =
+        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
     if (watched != client_ || !press) return QMainWindow::eventFilter(watched, e);
     auto* mouse = static_cast<QMouseEvent*>(e);
     const int button = mouseButtonCode(mouse->button());

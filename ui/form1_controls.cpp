@@ -145,15 +145,18 @@ void Form1::createFields() {
 
     createFractionBar(fraAll_[1], "Line1", 2040, 3120, 780, "First number fraction bar");
     createFractionBar(fraAll_[2], "Line2", 2040, 3120, 780, "Second number fraction bar");
-    S1_ = createMinusBar(fraAll_[1], "S1", twipsRect(120, 720, 615, 135), "First number minus sign");
-    S2_ = createMinusBar(fraAll_[2], "S2", twipsRect(120, 720, 615, 135), "Second number minus sign");
+    S1_ =
+        createMinusBar(fraAll_[1], "S1", twipsRect(120, 720, 615, 135), "First number minus sign");
+    S2_ =
+        createMinusBar(fraAll_[2], "S2", twipsRect(120, 720, 615, 135), "Second number minus sign");
 }
 
 void Form1::createResultPanel() {
     QGroupBox* frame = fraAll_[0];
     lblRF_ = createResultLabel(frame, "lblRF", twipsRect(840, 480, 1575, 495), "Result whole part");
     lblRU_ = createResultLabel(frame, "lblRU", twipsRect(2520, 180, 1575, 495), "Result numerator");
-    lblRD_ = createResultLabel(frame, "lblRD", twipsRect(2520, 840, 1575, 495), "Result denominator");
+    lblRD_ =
+        createResultLabel(frame, "lblRD", twipsRect(2520, 840, 1575, 495), "Result denominator");
     createFractionBar(frame, "Line3", 2520, 4080, 735, "Result fraction bar");
     SR_ = createMinusBar(frame, "SR", twipsRect(120, 660, 615, 135), "Result minus sign");
 }
@@ -200,10 +203,19 @@ void Form1::createButtons() {
 
 void Form1::setFocusOrder() {
     QWidget* order[] = {
-        Cmd1_[0], Cmd1_[1], Cmd2_[0], Cmd2_[1],
-        field(Field::txt1F), field(Field::txt1U), field(Field::txt1D),
-        field(Field::txt2D), field(Field::txt2U), field(Field::txt2F),
-        cmdR_[0], cmdR_[1], CmdCalculate_,
+        Cmd1_[0],
+        Cmd1_[1],
+        Cmd2_[0],
+        Cmd2_[1],
+        field(Field::txt1F),
+        field(Field::txt1U),
+        field(Field::txt1D),
+        field(Field::txt2D),
+        field(Field::txt2U),
+        field(Field::txt2F),
+        cmdR_[0],
+        cmdR_[1],
+        CmdCalculate_,
     };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }

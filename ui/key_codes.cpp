@@ -7,16 +7,16 @@ int virtualKeyCode(int qtKey) {
         return qtKey;  // Qt uses the same codes for letters and digits
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return vendilo::kKeyF1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return vendilo::kKeyAlt;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        default: return 0;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return vendilo::kKeyAlt;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    default: return 0;
     }
 }
 
@@ -30,9 +30,9 @@ int shiftBits(Qt::KeyboardModifiers modifiers) {
 
 int mouseButtonCode(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return vendilo::kLeftButton;
-        case Qt::RightButton: return vendilo::kRightButton;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+    case Qt::LeftButton: return vendilo::kLeftButton;
+    case Qt::RightButton: return vendilo::kRightButton;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
     }
 }

@@ -1,7 +1,7 @@
 #include "ui/num_lock.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 // Xlib's macros (None, Bool, Status, KeyPress ...) clash with Qt's names: include it last.
 #include <X11/XKBlib.h>

@@ -84,9 +84,9 @@ void StatusBar::setNumLockStartText(const QString& text) {
 
 void StatusBar::showNumLock() {
     switch (readNumLock()) {
-        case NumLock::On: panel(2)->setText(QStringLiteral("NUM")); break;
-        case NumLock::Off: panel(2)->setText(QString()); break;
-        case NumLock::Unknown: break;  // keeps its start text
+    case NumLock::On: panel(2)->setText(QStringLiteral("NUM")); break;
+    case NumLock::Off: panel(2)->setText(QString()); break;
+    case NumLock::Unknown: break;  // keeps its start text
     }
 }
 
@@ -116,7 +116,8 @@ void StatusBar::placePanels() {
     for (int w : kPanelWidths) fixed += w;
     int x = 0;
     for (int i = 0; i < kPanelCount; ++i) {
-        const int w = i == kSpringPanel ? std::max(0, width() - fixed) : kPanelWidths[static_cast<std::size_t>(i)];
+        const int w = i == kSpringPanel ? std::max(0, width() - fixed)
+                                        : kPanelWidths[static_cast<std::size_t>(i)];
         panels_[static_cast<std::size_t>(i)]->setGeometry(x, 0, w, height());
         x += w;
     }

@@ -142,8 +142,10 @@ void AccessibilityTest::everyControlIsReachableAndSaysWhatItIs_data() {
         add(QLatin1String(f), Kind::Field, QAccessible::EditableText);
     for (const char* l : {"lblRF", "lblRU", "lblRD"})
         add(QLatin1String(l), Kind::ResultLabel, QAccessible::StaticText);
-    for (const char* s : {"S1", "S2", "SR"}) add(QLatin1String(s), Kind::MinusBar, QAccessible::Client);
-    for (const char* b : {"Cmd1_0", "Cmd1_1", "Cmd2_0", "Cmd2_1", "cmdR_0", "cmdR_1", "CmdCalculate"})
+    for (const char* s : {"S1", "S2", "SR"})
+        add(QLatin1String(s), Kind::MinusBar, QAccessible::Client);
+    for (const char* b :
+         {"Cmd1_0", "Cmd1_1", "Cmd2_0", "Cmd2_1", "cmdR_0", "cmdR_1", "CmdCalculate"})
         add(QLatin1String(b), Kind::Button, QAccessible::Button);
     // Toolbar buttons toggle, so Qt presents them as check boxes.
     for (const char* k : {"tbrMOA", "tbrMOS", "tbrMOM", "tbrMOD"})
@@ -155,10 +157,11 @@ void AccessibilityTest::everyControlIsReachableAndSaysWhatItIs_data() {
             add(QLatin1String(bar) + QLatin1Char('/') + QLatin1String(k), Kind::ToolButton,
                 QAccessible::CheckBox);
     for (const char* m :
-         {"mnuMO", "mnuMOA", "mnuMOS", "mnuMOM", "mnuMOD", "mnuNO", "mnuNOF", "mnuNOFP", "mnuNOFN",
-          "mnuNOFF", "mnuNOFC", "mnuNOS", "mnuNOSP", "mnuNOSN", "mnuNOSF", "mnuNOSC", "mnuLg",
-          "mnuEn", "mnuRu", "mnuLt", "mnuDE", "mnuV", "mnuVMenu", "mnuVSBar", "mnuVMOT", "mnuVLGT",
-          "mnuVNOFT", "mnuVNOST", "mnuVLg", "mnuVEn", "mnuVRu", "mnuVLt", "mnuVDe"})
+         {"mnuMO",   "mnuMOA",   "mnuMOS",   "mnuMOM",  "mnuMOD",  "mnuNO",    "mnuNOF",
+          "mnuNOFP", "mnuNOFN",  "mnuNOFF",  "mnuNOFC", "mnuNOS",  "mnuNOSP",  "mnuNOSN",
+          "mnuNOSF", "mnuNOSC",  "mnuLg",    "mnuEn",   "mnuRu",   "mnuLt",    "mnuDE",
+          "mnuV",    "mnuVMenu", "mnuVSBar", "mnuVMOT", "mnuVLGT", "mnuVNOFT", "mnuVNOST",
+          "mnuVLg",  "mnuVEn",   "mnuVRu",   "mnuVLt",  "mnuVDe"})
         add(QStringLiteral("menu:") + QLatin1String(m), Kind::MenuItem, QAccessible::MenuItem);
     for (const char* p : {"SBar1_1", "SBar1_2", "SBar1_3", "SBar1_4"})
         add(QLatin1String(p), Kind::StatusPanel, QAccessible::StaticText);
@@ -188,8 +191,9 @@ void AccessibilityTest::noTwoControlsSoundAlike() {
         const bool item = node->role() == QAccessible::MenuItem;
         const QString spoken = item ? menuPath(node) : node->text(QAccessible::Name);
         const QString who = node->object() ? node->object()->objectName() : QString();
-        QVERIFY2(!seen.contains(spoken),
-                 qPrintable(QStringLiteral("'%1' names both %2 and %3").arg(spoken, seen[spoken], who)));
+        QVERIFY2(
+            !seen.contains(spoken),
+            qPrintable(QStringLiteral("'%1' names both %2 and %3").arg(spoken, seen[spoken], who)));
         seen.insert(spoken, who);
     }
     QVERIFY(seen.size() > 50);
@@ -224,7 +228,8 @@ void AccessibilityTest::buttonsExposeTheirCaption() {
     QVERIFY(!caption.isEmpty());
     const QString heard =
         found->text(QAccessible::Name) + QLatin1Char('\n') + found->text(QAccessible::Description);
-    QVERIFY2(heard.contains(caption), qPrintable(QStringLiteral("caption '%1' not heard").arg(caption)));
+    QVERIFY2(heard.contains(caption),
+             qPrintable(QStringLiteral("caption '%1' not heard").arg(caption)));
 }
 
 void AccessibilityTest::toolbarButtonsExposeTheirTooltip() {
@@ -242,8 +247,11 @@ void AccessibilityTest::toolbarButtonsExposeTheirTooltip() {
 }
 
 void AccessibilityTest::menuItemsExposeTheirShortcut() {
-    const char* rows[][2] = {{"mnuMOA", "Ctrl+A"}, {"mnuNOFC", "Ctrl+F4"}, {"mnuNOSN", "Shift+F2"},
-                             {"mnuDE", "Ctrl+G"},  {"mnuMO", "Alt+M"}};
+    const char* rows[][2] = {{"mnuMOA", "Ctrl+A"},
+                             {"mnuNOFC", "Ctrl+F4"},
+                             {"mnuNOSN", "Shift+F2"},
+                             {"mnuDE", "Ctrl+G"},
+                             {"mnuMO", "Alt+M"}};
     for (const auto& row : rows) {
         QAccessibleInterface* item = node(QStringLiteral("menu:") + QLatin1String(row[0]));
         QVERIFY(item);
@@ -265,7 +273,7 @@ void AccessibilityTest::enabledStateFollowsTheTests() {
 }
 
 void AccessibilityTest::checkedStateFollowsTheOperation() {
-    const QStringList pressedAtStart{QStringLiteral("MOT/tbrMOA"), QStringLiteral("LGT/En"),
+    const QStringList pressedAtStart{QStringLiteral("MOT/tbrMOA"),  QStringLiteral("LGT/En"),
                                      QStringLiteral("NOFT/tbrPos"), QStringLiteral("NOFT/tbrFra"),
                                      QStringLiteral("menu:mnuMOA"), QStringLiteral("menu:mnuEn")};
     for (const QString& control : pressedAtStart)

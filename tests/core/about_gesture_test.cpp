@@ -56,13 +56,15 @@ TEST_F(AboutGestureTest, TheMessageHasItsTitleNoIconAndNineLines) {
     EXPECT_EQ(msg.text.find('\n'), msg.text.find("\r\n") + 1);  // line breaks are CR LF only
     const std::vector<std::string> lines = Lines(msg.text);
     ASSERT_EQ(lines.size(), 9u);
-    for (int authorLine : {0, 1, 2, 7}) EXPECT_FALSE(lines[static_cast<std::size_t>(authorLine)].empty());
+    for (int authorLine : {0, 1, 2, 7})
+        EXPECT_FALSE(lines[static_cast<std::size_t>(authorLine)].empty());
     EXPECT_EQ(lines[3], std::string(28, '_'));
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "Program: Vendilo");
     EXPECT_EQ(lines[6], "Version: 2.0.0");
     EXPECT_EQ(lines[8], std::string(45, ' ') + "2003");
-    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
 }
 
 TEST_F(AboutGestureTest, EveryRightPressOpensThePopupFirstAtThePressPosition) {
@@ -71,7 +73,8 @@ TEST_F(AboutGestureTest, EveryRightPressOpensThePopupFirstAtThePressPosition) {
     ASSERT_EQ(port.popups.size(), 6u);
     EXPECT_EQ(port.popups[0], std::make_pair(kInX, kInY));
     EXPECT_EQ(port.popups[5], std::make_pair(6000, 100));
-    const std::vector<std::string> order{"popup", "popup", "popup", "popup", "popup", "message", "popup"};
+    const std::vector<std::string> order{"popup", "popup",   "popup", "popup",
+                                         "popup", "message", "popup"};
     EXPECT_EQ(port.events, order);
 }
 
@@ -147,11 +150,13 @@ TEST_P(AboutStripTest, OnlyPressesStrictlyInsideTheStripCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, AboutStripTest,
-                         ::testing::Values(StripCase{1000, kInY, false}, StripCase{1001, kInY, true},
-                                           StripCase{7000, kInY, false}, StripCase{6999, kInY, true},
-                                           StripCase{kInX, 5600, false}, StripCase{kInX, 5601, true},
-                                           StripCase{kInX, 5925, true}, StripCase{500, 100, false},
-                                           StripCase{-5, kInY, false}));
+                         ::testing::Values(StripCase{1000, kInY, false},
+                                           StripCase{1001, kInY, true},
+                                           StripCase{7000, kInY, false},
+                                           StripCase{6999, kInY, true},
+                                           StripCase{kInX, 5600, false},
+                                           StripCase{kInX, 5601, true}, StripCase{kInX, 5925, true},
+                                           StripCase{500, 100, false}, StripCase{-5, kInY, false}));
 
 }  // namespace
 }  // namespace vendilo

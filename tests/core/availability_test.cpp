@@ -19,7 +19,8 @@ struct OperandCase {
 
 void PrintTo(const OperandCase& c, std::ostream* os) { *os << c.operand << ": " << c.number; }
 
-class OperandAvailabilityTest : public CalculatorTest, public ::testing::WithParamInterface<OperandCase> {};
+class OperandAvailabilityTest : public CalculatorTest,
+                                public ::testing::WithParamInterface<OperandCase> {};
 
 TEST_P(OperandAvailabilityTest, ButtonsFollowTheNumber) {
     const OperandCase& c = GetParam();
@@ -75,7 +76,8 @@ void PrintTo(const ResultCase& c, std::ostream* os) {
     *os << (c.compound ? std::string(c.w) + " " : "") << c.u << "/" << c.d;
 }
 
-class ResultAvailabilityTest : public CalculatorTest, public ::testing::WithParamInterface<ResultCase> {};
+class ResultAvailabilityTest : public CalculatorTest,
+                               public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ResultAvailabilityTest, TestResultDecides) {
     const ResultCase& c = GetParam();
@@ -94,23 +96,24 @@ TEST_P(ResultAvailabilityTest, TestResultDecides) {
     EXPECT_EQ(statuses, (std::vector<std::string>{"Testing...", "Ready"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ResultAvailabilityTest,
-                         ::testing::Values(
-                             // fraction form
-                             ResultCase{"3", "3", "0", false, false, true, true, true, false, "3"},
-                             ResultCase{"5", "6", "0", false, true, true, false, false, true, "6"},
-                             ResultCase{"6", "4", "0", false, true, false, true, true, true, "4"},
-                             ResultCase{"0", "2", "0", false, true, true, true, false, false, "2"},
-                             ResultCase{"0", "1", "0", false, true, false, false, false, false, "1"},
-                             ResultCase{"1", "1", "0", false, false, false, false, true, false, "1"},
-                             ResultCase{"5", "0", "0", false, false, false, false, true, false, "1"},
-                             ResultCase{"0", "0", "0", false, true, true, false, false, false, "1"},
-                             // compound form: convert only ever enabled here, otherwise unchanged
-                             ResultCase{"1", "3", "2", true, true, false, false, false, true, "3"},
-                             ResultCase{"1", "3", "2", true, true, true, false, true, true, "3"},
-                             ResultCase{"0", "3", "2", true, true, true, true, true, true, "3"},
-                             ResultCase{"0", "3", "0", true, true, false, true, false, false, "3"},
-                             ResultCase{"4", "3", "1", true, false, false, false, true, false, "3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResultAvailabilityTest,
+    ::testing::Values(
+        // fraction form
+        ResultCase{"3", "3", "0", false, false, true, true, true, false, "3"},
+        ResultCase{"5", "6", "0", false, true, true, false, false, true, "6"},
+        ResultCase{"6", "4", "0", false, true, false, true, true, true, "4"},
+        ResultCase{"0", "2", "0", false, true, true, true, false, false, "2"},
+        ResultCase{"0", "1", "0", false, true, false, false, false, false, "1"},
+        ResultCase{"1", "1", "0", false, false, false, false, true, false, "1"},
+        ResultCase{"5", "0", "0", false, false, false, false, true, false, "1"},
+        ResultCase{"0", "0", "0", false, true, true, false, false, false, "1"},
+        // compound form: convert only ever enabled here, otherwise unchanged
+        ResultCase{"1", "3", "2", true, true, false, false, false, true, "3"},
+        ResultCase{"1", "3", "2", true, true, true, false, true, true, "3"},
+        ResultCase{"0", "3", "2", true, true, true, true, true, true, "3"},
+        ResultCase{"0", "3", "0", true, true, false, true, false, false, "3"},
+        ResultCase{"4", "3", "1", true, false, false, false, true, false, "3"}));
 
 }  // namespace
 }  // namespace vendilo

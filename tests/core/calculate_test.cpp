@@ -14,7 +14,8 @@ namespace {
 using testing::CalculatorTest;
 using testing::OperationOf;
 
-const std::vector<std::string> kCalculateStatuses{"Calculating...", "Calculating...", "Testing...", "Ready"};
+const std::vector<std::string> kCalculateStatuses{"Calculating...", "Calculating...", "Testing...",
+                                                  "Ready"};
 
 TEST_F(CalculatorTest, TypicalSubtraction) {
     Enter(Field::txt1U, "1");
@@ -55,7 +56,9 @@ struct CalcCase {
     std::string_view result;
 };
 
-void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.first << ' ' << c.op << ' ' << c.second; }
+void PrintTo(const CalcCase& c, std::ostream* os) {
+    *os << c.first << ' ' << c.op << ' ' << c.second;
+}
 
 class CalcTest : public CalculatorTest, public ::testing::WithParamInterface<CalcCase> {};
 

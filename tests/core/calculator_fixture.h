@@ -23,8 +23,10 @@ public:
     explicit RecordingPort(const CalculatorState& calc) : calc_(calc) {}
 
     void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
-        messages.push_back({std::string(text), std::string(title), icon, std::string(calc_.Status)});
-        if (static_cast<int>(messages.size()) > allowed) ADD_FAILURE() << "unexpected message: " << text;
+        messages.push_back(
+            {std::string(text), std::string(title), icon, std::string(calc_.Status)});
+        if (static_cast<int>(messages.size()) > allowed)
+            ADD_FAILURE() << "unexpected message: " << text;
     }
     void PopupViewMenu(int, int) override { ADD_FAILURE() << "unexpected popup"; }
 
@@ -107,10 +109,10 @@ protected:
 // The operation number of '+', '-', '*' and '/'.
 inline std::int16_t OperationOf(char op) {
     switch (op) {
-        case '+': return 1;
-        case '-': return 2;
-        case '*': return 3;
-        default: return 4;
+    case '+': return 1;
+    case '-': return 2;
+    case '*': return 3;
+    default: return 4;
     }
 }
 

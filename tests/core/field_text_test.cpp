@@ -33,21 +33,23 @@ constexpr double kMax = 2147483647.0;
 INSTANTIATE_TEST_SUITE_P(
     Examples, ParseTest,
     ::testing::Values(
-        ParseCase{"abc", 0, "0"}, ParseCase{"-7", 7, "7"}, ParseCase{"+5", 5, "5"}, ParseCase{"2.9", 2, "2"},
-        ParseCase{"-2.5", 3, "3"}, ParseCase{".5", 0, "0"}, ParseCase{"-.5", 1, "1"},
-        ParseCase{"12a", 12, "12"}, ParseCase{"1 2", 12, "12"}, ParseCase{"1e2", 100, "100"},
-        ParseCase{"1d2", 100, "100"}, ParseCase{"1D2", 100, "100"}, ParseCase{"1E+2", 100, "100"},
-        ParseCase{"1.5e1", 15, "15"}, ParseCase{"1.e2", 100, "100"}, ParseCase{"1e-1", 0, "0"},
-        ParseCase{"-1e-1", 1, "1"}, ParseCase{"e5", 0, "0"}, ParseCase{".e2", 0, "0"},
-        ParseCase{"1e", 1, "1"}, ParseCase{"1e+", 1, "1"}, ParseCase{"1e2e3", 100, "100"},
-        ParseCase{"1 e 2", 100, "100"}, ParseCase{"-", 0, "0"}, ParseCase{"+-5", 0, "0"},
-        ParseCase{"5-", 5, "5"}, ParseCase{"- 5", 5, "5"}, ParseCase{"", 0, "0"}, ParseCase{" ", 0, "0"},
-        ParseCase{"\t5\n", 5, "5"}, ParseCase{"1\t2\n3", 123, "123"}, ParseCase{"0\r\n", 0, "0"},
-        ParseCase{"7\r\n", 7, "7"}, ParseCase{"007", 7, "7"}, ParseCase{"1,5", 1, "1"},
-        ParseCase{"0x1F", 0, "0"}, ParseCase{"&HF", 15, "15"}, ParseCase{"&hff", 255, "255"},
-        ParseCase{"& H 1 0", 16, "16"}, ParseCase{"&O7", 7, "7"}, ParseCase{"&o17", 15, "15"},
-        ParseCase{"&O8", 0, "0"}, ParseCase{"&H", 0, "0"}, ParseCase{"&HG", 0, "0"}, ParseCase{"&", 0, "0"},
-        ParseCase{"&X1", 0, "0"}, ParseCase{"-&HF", 0, "0"}, ParseCase{"2147483647", kMax, "2147483647"},
+        ParseCase{"abc", 0, "0"}, ParseCase{"-7", 7, "7"}, ParseCase{"+5", 5, "5"},
+        ParseCase{"2.9", 2, "2"}, ParseCase{"-2.5", 3, "3"}, ParseCase{".5", 0, "0"},
+        ParseCase{"-.5", 1, "1"}, ParseCase{"12a", 12, "12"}, ParseCase{"1 2", 12, "12"},
+        ParseCase{"1e2", 100, "100"}, ParseCase{"1d2", 100, "100"}, ParseCase{"1D2", 100, "100"},
+        ParseCase{"1E+2", 100, "100"}, ParseCase{"1.5e1", 15, "15"}, ParseCase{"1.e2", 100, "100"},
+        ParseCase{"1e-1", 0, "0"}, ParseCase{"-1e-1", 1, "1"}, ParseCase{"e5", 0, "0"},
+        ParseCase{".e2", 0, "0"}, ParseCase{"1e", 1, "1"}, ParseCase{"1e+", 1, "1"},
+        ParseCase{"1e2e3", 100, "100"}, ParseCase{"1 e 2", 100, "100"}, ParseCase{"-", 0, "0"},
+        ParseCase{"+-5", 0, "0"}, ParseCase{"5-", 5, "5"}, ParseCase{"- 5", 5, "5"},
+        ParseCase{"", 0, "0"}, ParseCase{" ", 0, "0"}, ParseCase{"\t5\n", 5, "5"},
+        ParseCase{"1\t2\n3", 123, "123"}, ParseCase{"0\r\n", 0, "0"}, ParseCase{"7\r\n", 7, "7"},
+        ParseCase{"007", 7, "7"}, ParseCase{"1,5", 1, "1"}, ParseCase{"0x1F", 0, "0"},
+        ParseCase{"&HF", 15, "15"}, ParseCase{"&hff", 255, "255"}, ParseCase{"& H 1 0", 16, "16"},
+        ParseCase{"&O7", 7, "7"}, ParseCase{"&o17", 15, "15"}, ParseCase{"&O8", 0, "0"},
+        ParseCase{"&H", 0, "0"}, ParseCase{"&HG", 0, "0"}, ParseCase{"&", 0, "0"},
+        ParseCase{"&X1", 0, "0"}, ParseCase{"-&HF", 0, "0"},
+        ParseCase{"2147483647", kMax, "2147483647"},
         ParseCase{"2147483648", 2147483648.0, "2147483647"}, ParseCase{"9e9", 9e9, "2147483647"},
         ParseCase{"3e9", 3e9, "2147483647"}, ParseCase{"-3e9", 3e9, "2147483647"},
         ParseCase{"&HFFFFFFFF", 4294967295.0, "2147483647"}));
@@ -78,7 +80,8 @@ TEST(NumberTextTest, DecimalDigitsOnly) {
 TEST(ParseTest, FullStopWhateverTheLocale) {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "ru_RU.UTF-8", "lt_LT.UTF-8", "fr_FR.UTF-8"})
+    for (const char* name :
+         {"de_DE.UTF-8", "de_DE.utf8", "ru_RU.UTF-8", "lt_LT.UTF-8", "fr_FR.UTF-8"})
         if ((comma = std::setlocale(LC_NUMERIC, name))) break;
     if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
     const double half = FieldValue("-.5"), fifteen = FieldValue("1.5e1");
@@ -104,11 +107,11 @@ class EntryTest : public CalculatorTest, public ::testing::WithParamInterface<En
 protected:
     std::int32_t Cache(Field f) const {
         switch (f) {
-            case Field::txt1U: return calc.N1;
-            case Field::txt1D: return calc.D1;
-            case Field::txt2U: return calc.N2;
-            case Field::txt2D: return calc.D2;
-            default: return -1;
+        case Field::txt1U: return calc.N1;
+        case Field::txt1D: return calc.D1;
+        case Field::txt2U: return calc.N2;
+        case Field::txt2D: return calc.D2;
+        default: return -1;
         }
     }
 };
@@ -126,12 +129,14 @@ TEST_P(EntryTest, FieldHoldsCanonicalTextAndCacheFollows) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, EntryTest,
     ::testing::Values(EntryCase{Field::txt1U, "abc", "0", 0}, EntryCase{Field::txt1U, "", "0", 0},
-                      EntryCase{Field::txt1U, "-7", "7", 7}, EntryCase{Field::txt2U, "&HF", "15", 15},
+                      EntryCase{Field::txt1U, "-7", "7", 7},
+                      EntryCase{Field::txt2U, "&HF", "15", 15},
                       EntryCase{Field::txt1U, "9e9", "2147483647", 2147483647},
                       EntryCase{Field::txt2U, "1e999", "2147483647", 2147483647},
                       EntryCase{Field::txt1D, "", "1", 1}, EntryCase{Field::txt1D, "0", "1", 1},
-                      EntryCase{Field::txt1D, "0.5", "1", 1}, EntryCase{Field::txt2D, "abc", "1", 1},
-                      EntryCase{Field::txt2D, "-0", "1", 1}, EntryCase{Field::txt2D, "1d2", "100", 100},
+                      EntryCase{Field::txt1D, "0.5", "1", 1},
+                      EntryCase{Field::txt2D, "abc", "1", 1}, EntryCase{Field::txt2D, "-0", "1", 1},
+                      EntryCase{Field::txt2D, "1d2", "100", 100},
                       EntryCase{Field::txt1D, "3e9", "2147483647", 2147483647},
                       EntryCase{Field::txt1F, "-3", "3", 0}, EntryCase{Field::txt1F, "", "0", 0},
                       EntryCase{Field::txt2F, "9e9", "2147483647", 0}));

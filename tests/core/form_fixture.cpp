@@ -28,7 +28,9 @@ public:
     void Put(const std::string& name, long long value) { out_ << name << '=' << value << '\n'; }
     void Put(const std::string& name, bool value) { Put(name, static_cast<long long>(value)); }
     void Put(const std::string& name, int value) { Put(name, static_cast<long long>(value)); }
-    void Put(const std::string& name, std::int16_t value) { Put(name, static_cast<long long>(value)); }
+    void Put(const std::string& name, std::int16_t value) {
+        Put(name, static_cast<long long>(value));
+    }
     // Line breaks are escaped so that every member stays on one line.
     void Put(const std::string& name, std::string_view value) {
         out_ << name << '=';
@@ -42,7 +44,9 @@ public:
         }
         out_ << '\n';
     }
-    void Put(const std::string& name, const std::string& value) { Put(name, std::string_view(value)); }
+    void Put(const std::string& name, const std::string& value) {
+        Put(name, std::string_view(value));
+    }
     void Put(const std::string& name, const MenuItem& item) {
         Put(name + ".caption", item.caption);
         Put(name + ".checked", item.checked);

@@ -23,8 +23,8 @@ public:
 
     std::vector<Message> messages;
     std::vector<std::pair<int, int>> popups;
-    std::vector<std::string> events;       // "popup" and "message", in the order they came
-    std::function<void()> onPopup;         // what the user picks in the popup, if anything
+    std::vector<std::string> events;  // "popup" and "message", in the order they came
+    std::function<void()> onPopup;    // what the user picks in the popup, if anything
 };
 
 // A loaded model, as the window has it once it is shown.

@@ -74,8 +74,9 @@ protected:
     }
     // What must not change when an option is chosen.
     std::string Untouched() const {
-        return Result() + "|" + Operand(Other()) + "|" + calc.Text(S().k == 1 ? Field::txt1U : Field::txt2U) +
-               "|" + calc.Text(S().k == 1 ? Field::txt1D : Field::txt2D);
+        return Result() + "|" + Operand(Other()) + "|" +
+               calc.Text(S().k == 1 ? Field::txt1U : Field::txt2U) + "|" +
+               calc.Text(S().k == 1 ? Field::txt1D : Field::txt2D);
     }
 };
 

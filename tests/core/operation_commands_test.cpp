@@ -105,7 +105,8 @@ TEST_P(OperationTest, ChoosingItAgainChangesNothing) {
     EXPECT_EQ(Snapshot(m), once);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, OperationTest, ::testing::ValuesIn(kOperations), OperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, OperationTest, ::testing::ValuesIn(kOperations),
+                         OperationName);
 
 // The handler a key or button should reach; none where it must do nothing.
 using Handler = void (*)(Form1Model&);
@@ -185,7 +186,8 @@ const KeyCase kKeys[] = {
     {"CtrlRIsOnlyAMenuShortcut", 'R', kCtrl, Start::Plain, nullptr},
     {"CtrlGIsOnlyAMenuShortcut", 'G', kCtrl, Start::Flipped, nullptr},
     {"ShiftH", 'H', kShift, Start::Plain, nullptr},
-    {"CtrlAltLLooksOnlyAtCtrl", 'L', kCtrl | kAlt, Start::Plain, [](Form1Model& m) { m.mnuLt_Click(); }},
+    {"CtrlAltLLooksOnlyAtCtrl", 'L', kCtrl | kAlt, Start::Plain,
+     [](Form1Model& m) { m.mnuLt_Click(); }},
     {"CtrlZ", 'Z', kCtrl, Start::Plain, nullptr},
 };
 
@@ -193,11 +195,14 @@ class KeyTableTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTableTest, RunsTheRowsHandlerOrNothing) {
     const KeyCase& c = GetParam();
-    ExpectRoutedTo(c.start, c.expected, [&c](Form1Model& m) { m.Form_KeyDown(c.keyCode, c.shift); });
+    ExpectRoutedTo(c.start, c.expected,
+                   [&c](Form1Model& m) { m.Form_KeyDown(c.keyCode, c.shift); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTableTest, ::testing::ValuesIn(kKeys),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(KeyTable, AltOpensTheViewMenuAtTheOriginWhateverElseIsHeld) {
     for (int shift : {0, kAlt, kCtrl | kAlt, kShift | kCtrl | kAlt}) {
@@ -251,23 +256,32 @@ struct ButtonCase {
 const ButtonCase kButtons[] = {
     {"MotAddition", Bar::MOT, "tbrMOA", Start::Plain, [](Form1Model& m) { m.mnuMOA_Click(); }},
     {"MotSubtraction", Bar::MOT, "tbrMOS", Start::Flipped, [](Form1Model& m) { m.mnuMOS_Click(); }},
-    {"MotMultiplication", Bar::MOT, "tbrMOM", Start::Plain, [](Form1Model& m) { m.mnuMOM_Click(); }},
+    {"MotMultiplication", Bar::MOT, "tbrMOM", Start::Plain,
+     [](Form1Model& m) { m.mnuMOM_Click(); }},
     {"MotDivision", Bar::MOT, "tbrMOD", Start::Plain, [](Form1Model& m) { m.mnuMOD_Click(); }},
     {"MotWrongCase", Bar::MOT, "tbrmoa", Start::Plain, nullptr},
     {"MotUpperCase", Bar::MOT, "TBRMOM", Start::Plain, nullptr},
     {"MotOptionKey", Bar::MOT, "tbrPos", Start::Flipped, nullptr},
     {"MotSeparator", Bar::MOT, "", Start::Plain, nullptr},
-    {"NoftPositive", Bar::NOFT, "tbrPos", Start::Flipped, [](Form1Model& m) { m.calc.mnuNOFP_Click(); }},
-    {"NoftNegative", Bar::NOFT, "tbrNeg", Start::Plain, [](Form1Model& m) { m.calc.mnuNOFN_Click(); }},
-    {"NoftFraction", Bar::NOFT, "tbrFra", Start::Flipped, [](Form1Model& m) { m.calc.mnuNOFF_Click(); }},
-    {"NoftCompound", Bar::NOFT, "tbrCom", Start::Plain, [](Form1Model& m) { m.calc.mnuNOFC_Click(); }},
+    {"NoftPositive", Bar::NOFT, "tbrPos", Start::Flipped,
+     [](Form1Model& m) { m.calc.mnuNOFP_Click(); }},
+    {"NoftNegative", Bar::NOFT, "tbrNeg", Start::Plain,
+     [](Form1Model& m) { m.calc.mnuNOFN_Click(); }},
+    {"NoftFraction", Bar::NOFT, "tbrFra", Start::Flipped,
+     [](Form1Model& m) { m.calc.mnuNOFF_Click(); }},
+    {"NoftCompound", Bar::NOFT, "tbrCom", Start::Plain,
+     [](Form1Model& m) { m.calc.mnuNOFC_Click(); }},
     {"NoftWrongCase", Bar::NOFT, "tbrneg", Start::Plain, nullptr},
     {"NoftSeparator", Bar::NOFT, "", Start::Plain, nullptr},
     {"NoftOperationKey", Bar::NOFT, "tbrMOM", Start::Plain, nullptr},
-    {"NostPositive", Bar::NOST, "tbrPos", Start::Flipped, [](Form1Model& m) { m.calc.mnuNOSP_Click(); }},
-    {"NostNegative", Bar::NOST, "tbrNeg", Start::Plain, [](Form1Model& m) { m.calc.mnuNOSN_Click(); }},
-    {"NostFraction", Bar::NOST, "tbrFra", Start::Flipped, [](Form1Model& m) { m.calc.mnuNOSF_Click(); }},
-    {"NostCompound", Bar::NOST, "tbrCom", Start::Plain, [](Form1Model& m) { m.calc.mnuNOSC_Click(); }},
+    {"NostPositive", Bar::NOST, "tbrPos", Start::Flipped,
+     [](Form1Model& m) { m.calc.mnuNOSP_Click(); }},
+    {"NostNegative", Bar::NOST, "tbrNeg", Start::Plain,
+     [](Form1Model& m) { m.calc.mnuNOSN_Click(); }},
+    {"NostFraction", Bar::NOST, "tbrFra", Start::Flipped,
+     [](Form1Model& m) { m.calc.mnuNOSF_Click(); }},
+    {"NostCompound", Bar::NOST, "tbrCom", Start::Plain,
+     [](Form1Model& m) { m.calc.mnuNOSC_Click(); }},
     {"NostWrongCase", Bar::NOST, "TbrCom", Start::Plain, nullptr},
     {"NostTrailingSpace", Bar::NOST, "tbrCom ", Start::Plain, nullptr},
 };
@@ -280,15 +294,17 @@ TEST_P(ToolbarRoutingTest, RunsTheItemOfTheExactKeyOrNothing) {
     const ButtonCase& c = GetParam();
     ExpectRoutedTo(c.start, c.expected, [&c](Form1Model& m) {
         switch (c.bar) {
-            case Bar::MOT: m.MOT_ButtonClick(c.key); break;
-            case Bar::NOFT: m.NOFT_ButtonClick(c.key); break;
-            case Bar::NOST: m.NOST_ButtonClick(c.key); break;
+        case Bar::MOT: m.MOT_ButtonClick(c.key); break;
+        case Bar::NOFT: m.NOFT_ButtonClick(c.key); break;
+        case Bar::NOST: m.NOST_ButtonClick(c.key); break;
         }
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ToolbarRoutingTest, ::testing::ValuesIn(kButtons),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace vendilo

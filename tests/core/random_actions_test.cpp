@@ -17,7 +17,8 @@ constexpr std::uint64_t kActions = 100'000;
 
 TEST(RandomActions, FixedSeedKeepsEveryInvariant) {
     RunReport report = RunSeed(kSeed, kActions);
-    ASSERT_TRUE(report.failure.empty()) << report.failure << "\nshrunk: " << Describe(Shrink(report.session));
+    ASSERT_TRUE(report.failure.empty())
+        << report.failure << "\nshrunk: " << Describe(Shrink(report.session));
     // The run must reach the corners, not only pass.
     const Counts& c = report.counts;
     EXPECT_EQ(c.actions, kActions);
@@ -48,19 +49,25 @@ TEST_P(RegressionTest, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegressionTest,
-    ::testing::Values(
-        Regression{"RefusedDivisionKeepsCompoundResult",
-                   "paste txt1U \"7\"; paste txt1D \"3\"; calculate; cmdR(1); mnuMOD; paste txt2U \"0\"; calculate"},
-        Regression{"TooLargeProductKeepsCompoundResult",
-                   "paste txt1U \"7\"; paste txt1D \"3\"; calculate; cmdR(1); mnuNOFC; paste txt1F \"9e9\"; "
-                   "mnuMOM; calculate"},
-        Regression{"RefusedConversionLeavesOperand", "mnuNOSC; paste txt2F \"9e9\"; paste txt2D \"2\"; Cmd2(1)"},
-        Regression{"ConversionToTheTopOfTheRange", "mnuNOFC; paste txt1F \"9e9\"; Cmd1(1); Cmd1(1)"},
-        Regression{"ConversionOneAboveTheTop", "mnuNOFC; paste txt1F \"9e9\"; paste txt1U \"1\"; Cmd1(1)"},
-        Regression{"NegativeZeroDifference", "paste txt1U \"3\"; paste txt2U \"3\"; mnuMOS; calculate; mnuRu"},
-        Regression{"EditedLongNumerator",
-                   "paste txt1U \"999\"; mnuNOFC; paste txt1F \"999\"; paste txt1D \"999\"; Cmd1(1); erase txt1U 2; "
-                   "erase txt1U 0; key txt1U 0 \"-\"; calculate"}),
+    ::testing::Values(Regression{"RefusedDivisionKeepsCompoundResult",
+                                 "paste txt1U \"7\"; paste txt1D \"3\"; calculate; cmdR(1); "
+                                 "mnuMOD; paste txt2U \"0\"; calculate"},
+                      Regression{"TooLargeProductKeepsCompoundResult",
+                                 "paste txt1U \"7\"; paste txt1D \"3\"; calculate; cmdR(1); "
+                                 "mnuNOFC; paste txt1F \"9e9\"; "
+                                 "mnuMOM; calculate"},
+                      Regression{"RefusedConversionLeavesOperand",
+                                 "mnuNOSC; paste txt2F \"9e9\"; paste txt2D \"2\"; Cmd2(1)"},
+                      Regression{"ConversionToTheTopOfTheRange",
+                                 "mnuNOFC; paste txt1F \"9e9\"; Cmd1(1); Cmd1(1)"},
+                      Regression{"ConversionOneAboveTheTop",
+                                 "mnuNOFC; paste txt1F \"9e9\"; paste txt1U \"1\"; Cmd1(1)"},
+                      Regression{"NegativeZeroDifference",
+                                 "paste txt1U \"3\"; paste txt2U \"3\"; mnuMOS; calculate; mnuRu"},
+                      Regression{"EditedLongNumerator",
+                                 "paste txt1U \"999\"; mnuNOFC; paste txt1F \"999\"; paste txt1D "
+                                 "\"999\"; Cmd1(1); erase txt1U 2; "
+                                 "erase txt1U 0; key txt1U 0 \"-\"; calculate"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ValueCase {
@@ -72,19 +79,22 @@ void PrintTo(const ValueCase& c, std::ostream* os) { *os << '"' << c.text << '"'
 
 class ReferenceValueTest : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(ReferenceValueTest, ReadsTheLeadingNumber) { EXPECT_EQ(ExpectedValue(GetParam().text), GetParam().value); }
+TEST_P(ReferenceValueTest, ReadsTheLeadingNumber) {
+    EXPECT_EQ(ExpectedValue(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReferenceValueTest,
-    ::testing::Values(ValueCase{"abc", 0}, ValueCase{"-7", 7}, ValueCase{"+5", 5}, ValueCase{"2.9", 2},
-                      ValueCase{"-2.5", 3}, ValueCase{".5", 0}, ValueCase{"12a", 12}, ValueCase{"1 2", 12},
-                      ValueCase{"1e2", 100}, ValueCase{"1d2", 100}, ValueCase{"e5", 0}, ValueCase{"&HF", 15},
-                      ValueCase{"&O7", 7}, ValueCase{"0\r\n", 0}, ValueCase{"\r5", 0}, ValueCase{"1\t\n0", 10},
-                      ValueCase{"9e9", kTop}, ValueCase{"-9e9", kTop}, ValueCase{"2147483647.5", kTop},
-                      ValueCase{"-2147483646.5", kTop}, ValueCase{"1e-", 1}, ValueCase{"-.5e", 1},
-                      ValueCase{"-0", 0}, ValueCase{"-1e-9", 1}, ValueCase{"1e-400", 0},
-                      ValueCase{"-1e-400", std::nullopt}, ValueCase{"0.99999999999999999999", std::nullopt},
-                      ValueCase{"-0.00000000000000000000001", 1}));
+    ::testing::Values(
+        ValueCase{"abc", 0}, ValueCase{"-7", 7}, ValueCase{"+5", 5}, ValueCase{"2.9", 2},
+        ValueCase{"-2.5", 3}, ValueCase{".5", 0}, ValueCase{"12a", 12}, ValueCase{"1 2", 12},
+        ValueCase{"1e2", 100}, ValueCase{"1d2", 100}, ValueCase{"e5", 0}, ValueCase{"&HF", 15},
+        ValueCase{"&O7", 7}, ValueCase{"0\r\n", 0}, ValueCase{"\r5", 0}, ValueCase{"1\t\n0", 10},
+        ValueCase{"9e9", kTop}, ValueCase{"-9e9", kTop}, ValueCase{"2147483647.5", kTop},
+        ValueCase{"-2147483646.5", kTop}, ValueCase{"1e-", 1}, ValueCase{"-.5e", 1},
+        ValueCase{"-0", 0}, ValueCase{"-1e-9", 1}, ValueCase{"1e-400", 0},
+        ValueCase{"-1e-400", std::nullopt}, ValueCase{"0.99999999999999999999", std::nullopt},
+        ValueCase{"-0.00000000000000000000001", 1}));
 
 struct SchoolCase {
     std::string_view name;
@@ -112,33 +122,36 @@ TEST_P(SchoolTest, FollowsTheSchoolMethod) {
     EXPECT_EQ(r.negative ? mpq_class(-shown) : shown, Exact(c.operation, c.a, c.b));
 }
 
-constexpr Entry F(std::int64_t u, std::int64_t d, bool negative = false) { return {negative, false, u, d, 0}; }
+constexpr Entry F(std::int64_t u, std::int64_t d, bool negative = false) {
+    return {negative, false, u, d, 0};
+}
 constexpr Entry C(std::int64_t w, std::int64_t u, std::int64_t d) { return {false, true, u, d, w}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SchoolTest,
-    ::testing::Values(SchoolCase{"HalfPlusThird", 1, F(1, 2), F(1, 3), Outcome::Shown, 5, 6, false},
-                      SchoolCase{"ProductOfDenominators", 1, F(1, 6), F(1, 4), Outcome::Shown, 10, 24, false},
-                      SchoolCase{"EqualDenominators", 1, F(1, 4), F(1, 4), Outcome::Shown, 2, 4, false},
-                      SchoolCase{"NegativeDifference", 2, F(1, 2), F(3, 4), Outcome::Shown, 2, 8, true},
-                      SchoolCase{"NegativePlusPositive", 1, F(1, 2, true), F(1, 3), Outcome::Shown, 1, 6, true},
-                      SchoolCase{"MinusNegative", 2, F(1, 2), F(1, 3, true), Outcome::Shown, 5, 6, false},
-                      SchoolCase{"ZeroDifference", 2, F(3, 4), F(3, 4), Outcome::Shown, 0, 4, false},
-                      SchoolCase{"CompoundSum", 1, C(1, 1, 2), F(1, 3), Outcome::Shown, 11, 6, false},
-                      SchoolCase{"SignedProduct", 3, F(2, 3), F(3, 4, true), Outcome::Shown, 6, 12, true},
-                      SchoolCase{"ZeroProductUnsigned", 3, F(0, 1), F(3, 4, true), Outcome::Shown, 0, 4, false},
-                      SchoolCase{"Quotient", 4, F(1, 2), F(3, 4), Outcome::Shown, 4, 6, false},
-                      SchoolCase{"QuotientByCompound", 4, F(1, 2), C(2, 1, 3), Outcome::Shown, 3, 14, false},
-                      SchoolCase{"DivideByZero", 4, F(1, 2), F(0, 5), Outcome::DivideByZero, 0, 0, false},
-                      SchoolCase{"WholeDivisor", 4, F(1, 2), C(2, 0, 5), Outcome::Shown, 5, 20, false},
-                      SchoolCase{"ProductTooLarge", 3, F(46341, 1), F(46341, 1), Outcome::TooLarge, 0, 0, false},
-                      SchoolCase{"SumTooLarge", 1, F(kTop, 1), F(1, 1), Outcome::TooLarge, 0, 0, false},
-                      SchoolCase{"ScaledTooLarge", 2, F(kTop, 1), F(1, 2), Outcome::TooLarge, 0, 0, false},
-                      SchoolCase{"CommonDenominatorTooLarge", 1, F(1, 65536), F(1, 65537), Outcome::TooLarge, 0,
-                                 0, false},
-                      SchoolCase{"DifferenceAtTheTop", 2, F(kTop, 1), F(kTop, 1), Outcome::Shown, 0, 1, false},
-                      SchoolCase{"ZeroDivisorBeforeTooLarge", 4, C(kTop, 1, 2), F(0, 1), Outcome::DivideByZero, 0,
-                                 0, false}),
+    ::testing::Values(
+        SchoolCase{"HalfPlusThird", 1, F(1, 2), F(1, 3), Outcome::Shown, 5, 6, false},
+        SchoolCase{"ProductOfDenominators", 1, F(1, 6), F(1, 4), Outcome::Shown, 10, 24, false},
+        SchoolCase{"EqualDenominators", 1, F(1, 4), F(1, 4), Outcome::Shown, 2, 4, false},
+        SchoolCase{"NegativeDifference", 2, F(1, 2), F(3, 4), Outcome::Shown, 2, 8, true},
+        SchoolCase{"NegativePlusPositive", 1, F(1, 2, true), F(1, 3), Outcome::Shown, 1, 6, true},
+        SchoolCase{"MinusNegative", 2, F(1, 2), F(1, 3, true), Outcome::Shown, 5, 6, false},
+        SchoolCase{"ZeroDifference", 2, F(3, 4), F(3, 4), Outcome::Shown, 0, 4, false},
+        SchoolCase{"CompoundSum", 1, C(1, 1, 2), F(1, 3), Outcome::Shown, 11, 6, false},
+        SchoolCase{"SignedProduct", 3, F(2, 3), F(3, 4, true), Outcome::Shown, 6, 12, true},
+        SchoolCase{"ZeroProductUnsigned", 3, F(0, 1), F(3, 4, true), Outcome::Shown, 0, 4, false},
+        SchoolCase{"Quotient", 4, F(1, 2), F(3, 4), Outcome::Shown, 4, 6, false},
+        SchoolCase{"QuotientByCompound", 4, F(1, 2), C(2, 1, 3), Outcome::Shown, 3, 14, false},
+        SchoolCase{"DivideByZero", 4, F(1, 2), F(0, 5), Outcome::DivideByZero, 0, 0, false},
+        SchoolCase{"WholeDivisor", 4, F(1, 2), C(2, 0, 5), Outcome::Shown, 5, 20, false},
+        SchoolCase{"ProductTooLarge", 3, F(46341, 1), F(46341, 1), Outcome::TooLarge, 0, 0, false},
+        SchoolCase{"SumTooLarge", 1, F(kTop, 1), F(1, 1), Outcome::TooLarge, 0, 0, false},
+        SchoolCase{"ScaledTooLarge", 2, F(kTop, 1), F(1, 2), Outcome::TooLarge, 0, 0, false},
+        SchoolCase{"CommonDenominatorTooLarge", 1, F(1, 65536), F(1, 65537), Outcome::TooLarge, 0,
+                   0, false},
+        SchoolCase{"DifferenceAtTheTop", 2, F(kTop, 1), F(kTop, 1), Outcome::Shown, 0, 1, false},
+        SchoolCase{"ZeroDivisorBeforeTooLarge", 4, C(kTop, 1, 2), F(0, 1), Outcome::DivideByZero, 0,
+                   0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ActionScript, ReadsBackWhatItWrites) {

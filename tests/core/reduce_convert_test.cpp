@@ -30,7 +30,8 @@ void PrintTo(const OperandActionCase& c, std::ostream* os) {
     *os << c.operand << ": " << c.before << (c.action == kReduce ? " reduce" : " convert");
 }
 
-class OperandActionTest : public CalculatorTest, public ::testing::WithParamInterface<OperandActionCase> {
+class OperandActionTest : public CalculatorTest,
+                          public ::testing::WithParamInterface<OperandActionCase> {
 protected:
     std::vector<std::string> OwnSaw(int k) const {
         std::vector<std::string> own;
@@ -62,10 +63,12 @@ TEST_P(OperandActionTest, WritesRaiseTheTestsInOrder) {
     const bool first = c.operand == 1;
     EXPECT_EQ(first ? calc.FirstCompound : calc.SecondCompound,
               first ? calc.txt1F_Visible : calc.txt2F_Visible);
-    EXPECT_EQ(first ? calc.N1 : calc.N2,
-              static_cast<std::int32_t>(FieldValue(calc.Text(first ? Field::txt1U : Field::txt2U))));
-    EXPECT_EQ(first ? calc.D1 : calc.D2,
-              static_cast<std::int32_t>(FieldValue(calc.Text(first ? Field::txt1D : Field::txt2D))));
+    EXPECT_EQ(
+        first ? calc.N1 : calc.N2,
+        static_cast<std::int32_t>(FieldValue(calc.Text(first ? Field::txt1U : Field::txt2U))));
+    EXPECT_EQ(
+        first ? calc.D1 : calc.D2,
+        static_cast<std::int32_t>(FieldValue(calc.Text(first ? Field::txt1D : Field::txt2D))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,24 +81,27 @@ INSTANTIATE_TEST_SUITE_P(
         OperandActionCase{1, "12/18", kReduce, "2/3", false, false, false, {"12/3", "2/3"}},
         OperandActionCase{1, "0/5", kReduce, "0/1", false, false, false, {"0/1"}},
         OperandActionCase{2, "3/7", kReduce, "3/7", false, false, false, {}},
-        OperandActionCase{1, "1e9/5e8", kReduce, "2/1", false, true, false, {"1000000000/1", "2/1"}},
-        OperandActionCase{2, "9e9/9e9", kReduce, "1/1", false, true, false, {"2147483647/1", "1/1"}},
+        OperandActionCase{
+            1, "1e9/5e8", kReduce, "2/1", false, true, false, {"1000000000/1", "2/1"}},
+        OperandActionCase{
+            2, "9e9/9e9", kReduce, "1/1", false, true, false, {"2147483647/1", "1/1"}},
         OperandActionCase{1, "3 4/8", kReduce, "3 1/2", false, true, true, {"4/2", "1/2"}},
         OperandActionCase{2, "1 0/5", kReduce, "1 0/1", false, true, true, {"0/1"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Convert, OperandActionTest,
-    ::testing::Values(OperandActionCase{1, "7/3", kConvert, "2 1/3", false, true, true, {"1/3"}},
-                      OperandActionCase{2, "-7/3", kConvert, "-2 1/3", false, true, true, {"1/3"}},
-                      OperandActionCase{1, "6/3", kConvert, "2 0/3", true, true, true, {"0/3"}},
-                      OperandActionCase{2, "5/5", kConvert, "1 0/5", true, true, true, {"0/5"}},
-                      OperandActionCase{1, "2/3", kConvert, "0 2/3", false, true, true, {}},
-                      OperandActionCase{1, "2 1/3", kConvert, "7/3", false, true, false, {"7/3"}},
-                      OperandActionCase{2, "1 0/5", kConvert, "5/5", true, true, false, {"5/5"}},
-                      OperandActionCase{1, "0 2/3", kConvert, "2/3", false, true, false, {}},
-                      OperandActionCase{2, "0 2/3", kConvert, "2/3", false, true, false, {}},
-                      OperandActionCase{
-                          1, "333 3/1000", kConvert, "333003/1000", false, true, false, {"333003/1000"}}));
+    ::testing::Values(
+        OperandActionCase{1, "7/3", kConvert, "2 1/3", false, true, true, {"1/3"}},
+        OperandActionCase{2, "-7/3", kConvert, "-2 1/3", false, true, true, {"1/3"}},
+        OperandActionCase{1, "6/3", kConvert, "2 0/3", true, true, true, {"0/3"}},
+        OperandActionCase{2, "5/5", kConvert, "1 0/5", true, true, true, {"0/5"}},
+        OperandActionCase{1, "2/3", kConvert, "0 2/3", false, true, true, {}},
+        OperandActionCase{1, "2 1/3", kConvert, "7/3", false, true, false, {"7/3"}},
+        OperandActionCase{2, "1 0/5", kConvert, "5/5", true, true, false, {"5/5"}},
+        OperandActionCase{1, "0 2/3", kConvert, "2/3", false, true, false, {}},
+        OperandActionCase{2, "0 2/3", kConvert, "2/3", false, true, false, {}},
+        OperandActionCase{
+            1, "333 3/1000", kConvert, "333003/1000", false, true, false, {"333003/1000"}}));
 
 TEST_F(CalculatorTest, ReduceLeavesTheCacheOnTheReducedPair) {
     SetOperand(1, "6/4");
@@ -140,7 +146,8 @@ void PrintTo(const ResultActionCase& c, std::ostream* os) {
     *os << c.before << (c.action == kReduce ? " reduce" : " convert");
 }
 
-class ResultActionTest : public CalculatorTest, public ::testing::WithParamInterface<ResultActionCase> {
+class ResultActionTest : public CalculatorTest,
+                         public ::testing::WithParamInterface<ResultActionCase> {
 protected:
     void ShowResult(std::string_view entry) {
         if (auto blank = entry.find(' '); blank != std::string_view::npos) {
@@ -177,14 +184,18 @@ TEST_P(ResultActionTest, LabelsChangeAndNoTestRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultActionTest,
-    ::testing::Values(
-        ResultActionCase{"6/4", kReduce, "3/2", false}, ResultActionCase{"12/18", kReduce, "2/3", false},
-        ResultActionCase{"0/4", kReduce, "0/1", false}, ResultActionCase{"5/6", kReduce, "5/6", false},
-        ResultActionCase{"3 4/8", kReduce, "3 1/2", true}, ResultActionCase{"7/3", kConvert, "2 1/3", true},
-        ResultActionCase{"6/3", kConvert, "2 0/3", true}, ResultActionCase{"2/3", kConvert, "0 2/3", true},
-        ResultActionCase{"2 1/3", kConvert, "7/3", false}, ResultActionCase{"3 1/2", kConvert, "7/2", false},
-        ResultActionCase{"2147483647/2", kConvert, "1073741823 1/2", true},
-        ResultActionCase{"1073741823 1/2", kConvert, "2147483647/2", false}));
+    ::testing::Values(ResultActionCase{"6/4", kReduce, "3/2", false},
+                      ResultActionCase{"12/18", kReduce, "2/3", false},
+                      ResultActionCase{"0/4", kReduce, "0/1", false},
+                      ResultActionCase{"5/6", kReduce, "5/6", false},
+                      ResultActionCase{"3 4/8", kReduce, "3 1/2", true},
+                      ResultActionCase{"7/3", kConvert, "2 1/3", true},
+                      ResultActionCase{"6/3", kConvert, "2 0/3", true},
+                      ResultActionCase{"2/3", kConvert, "0 2/3", true},
+                      ResultActionCase{"2 1/3", kConvert, "7/3", false},
+                      ResultActionCase{"3 1/2", kConvert, "7/2", false},
+                      ResultActionCase{"2147483647/2", kConvert, "1073741823 1/2", true},
+                      ResultActionCase{"1073741823 1/2", kConvert, "2147483647/2", false}));
 
 }  // namespace
 }  // namespace vendilo

@@ -49,9 +49,12 @@ struct TooLargeCase {
     std::string_view second;
 };
 
-void PrintTo(const TooLargeCase& c, std::ostream* os) { *os << c.first << ' ' << c.op << ' ' << c.second; }
+void PrintTo(const TooLargeCase& c, std::ostream* os) {
+    *os << c.first << ' ' << c.op << ' ' << c.second;
+}
 
-class RefusedCalculationTest : public TooLargeTest, public ::testing::WithParamInterface<TooLargeCase> {};
+class RefusedCalculationTest : public TooLargeTest,
+                               public ::testing::WithParamInterface<TooLargeCase> {};
 
 TEST_P(RefusedCalculationTest, ResultKeepsItsPreviousValue) {
     const TooLargeCase& c = GetParam();
@@ -65,15 +68,16 @@ TEST_P(RefusedCalculationTest, ResultKeepsItsPreviousValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedCalculationTest,
-    ::testing::Values(TooLargeCase{"46341/1", '*', "46341/1"}, TooLargeCase{"1/46341", '*', "1/46341"},
-                      TooLargeCase{"9e4/1", '*', "-9e4/1"}, TooLargeCase{"9e9/1", '*', "2/1"},
-                      TooLargeCase{"2147483647/1", '+', "1/1"}, TooLargeCase{"-2147483647/1", '-', "1/1"},
-                      TooLargeCase{"2147483647/1", '-', "1/2"}, TooLargeCase{"1/2", '+', "2147483647/1"},
-                      TooLargeCase{"1/65536", '+', "1/65537"}, TooLargeCase{"1/65536", '-', "1/65537"},
-                      TooLargeCase{"9e9 1/2", '+', "0/1"}, TooLargeCase{"1/2", '-', "9e9 1/2"},
-                      TooLargeCase{"1/2", '*', "9e9 0/2"}, TooLargeCase{"1/2", '/', "9e9 1/2"},
-                      TooLargeCase{"1/2", '/', "9e9 0/5"}, TooLargeCase{"70000/1", '/', "1/70000"},
-                      TooLargeCase{"1/70000", '/', "70000/1"}, TooLargeCase{"9e9 1/2", '/', "1/1"}));
+    ::testing::Values(
+        TooLargeCase{"46341/1", '*', "46341/1"}, TooLargeCase{"1/46341", '*', "1/46341"},
+        TooLargeCase{"9e4/1", '*', "-9e4/1"}, TooLargeCase{"9e9/1", '*', "2/1"},
+        TooLargeCase{"2147483647/1", '+', "1/1"}, TooLargeCase{"-2147483647/1", '-', "1/1"},
+        TooLargeCase{"2147483647/1", '-', "1/2"}, TooLargeCase{"1/2", '+', "2147483647/1"},
+        TooLargeCase{"1/65536", '+', "1/65537"}, TooLargeCase{"1/65536", '-', "1/65537"},
+        TooLargeCase{"9e9 1/2", '+', "0/1"}, TooLargeCase{"1/2", '-', "9e9 1/2"},
+        TooLargeCase{"1/2", '*', "9e9 0/2"}, TooLargeCase{"1/2", '/', "9e9 1/2"},
+        TooLargeCase{"1/2", '/', "9e9 0/5"}, TooLargeCase{"70000/1", '/', "1/70000"},
+        TooLargeCase{"1/70000", '/', "70000/1"}, TooLargeCase{"9e9 1/2", '/', "1/1"}));
 
 TEST_F(TooLargeTest, LargestNumbersThatFitAreNotRefused) {
     Calculate("9e9 0/1", '+', "0/1");

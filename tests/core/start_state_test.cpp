@@ -42,7 +42,8 @@ TEST_F(CalculatorTest, StartsWithBothOperandsAndTheResultAtZero) {
         EXPECT_EQ(b->Enabled, (std::array<bool, 2>{false, false}));
         EXPECT_EQ(b->Caption[1], "Convent to compround");
     }
-    EXPECT_TRUE(calc.mnuNOFP.checked && calc.mnuNOFF.checked && calc.mnuNOSP.checked && calc.mnuNOSF.checked);
+    EXPECT_TRUE(calc.mnuNOFP.checked && calc.mnuNOFF.checked && calc.mnuNOSP.checked &&
+                calc.mnuNOSF.checked);
     EXPECT_FALSE(calc.mnuNOFN.checked || calc.mnuNOFC.checked || calc.mnuNOSN.checked ||
                  calc.mnuNOSC.checked);
     for (const Toolbar* bar : {&calc.NOFT, &calc.NOST}) {

@@ -39,14 +39,15 @@ TEST_P(NestingTest, HandlerRerunsOnlyWhileItsWriteChangesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, NestingTest,
-    ::testing::Values(NestingCase{Field::txt1U, "5", "5", 1}, NestingCase{Field::txt1U, "0", "0", 1},
-                      NestingCase{Field::txt1U, "05", "5", 2}, NestingCase{Field::txt1U, "abc", "0", 2},
-                      NestingCase{Field::txt1U, "0\r\n", "0\r\n", 0}, NestingCase{Field::txt2U, "0", "0", 0},
-                      NestingCase{Field::txt1D, "5", "5", 1}, NestingCase{Field::txt1D, "1", "1", 0},
-                      NestingCase{Field::txt1D, "05", "5", 2}, NestingCase{Field::txt1D, "0", "1", 2},
-                      NestingCase{Field::txt2D, "0", "1", 2}, NestingCase{Field::txt1D, "", "1", 3},
-                      NestingCase{Field::txt2D, "0.5", "1", 3}, NestingCase{Field::txt1F, "-3", "3", 0},
-                      NestingCase{Field::txt2F, "5", "5", 0}));
+    ::testing::Values(
+        NestingCase{Field::txt1U, "5", "5", 1}, NestingCase{Field::txt1U, "0", "0", 1},
+        NestingCase{Field::txt1U, "05", "5", 2}, NestingCase{Field::txt1U, "abc", "0", 2},
+        NestingCase{Field::txt1U, "0\r\n", "0\r\n", 0}, NestingCase{Field::txt2U, "0", "0", 0},
+        NestingCase{Field::txt1D, "5", "5", 1}, NestingCase{Field::txt1D, "1", "1", 0},
+        NestingCase{Field::txt1D, "05", "5", 2}, NestingCase{Field::txt1D, "0", "1", 2},
+        NestingCase{Field::txt2D, "0", "1", 2}, NestingCase{Field::txt1D, "", "1", 3},
+        NestingCase{Field::txt2D, "0.5", "1", 3}, NestingCase{Field::txt1F, "-3", "3", 0},
+        NestingCase{Field::txt2F, "5", "5", 0}));
 
 TEST_F(CalculatorTest, SameTextRunsNoHandler) {
     Enter(Field::txt1U, "5");

@@ -21,7 +21,9 @@ struct ViewPart {
 
 const std::array<ViewPart, 6> kParts{{
     {"Menu", &Form1Model::mnuVMenu_Click, &WindowState::mnuVMenu,
-     [](const Form1Model& m) { return m.win.mnuMO.visible && m.win.mnuNO.visible && m.win.mnuLg.visible; }},
+     [](const Form1Model& m) {
+         return m.win.mnuMO.visible && m.win.mnuNO.visible && m.win.mnuLg.visible;
+     }},
     {"StatusBar", &Form1Model::mnuVSBar_Click, &WindowState::mnuVSBar,
      [](const Form1Model& m) { return m.win.SBar1_Visible; }},
     {"MOT", &Form1Model::mnuVMOT_Click, &WindowState::mnuVMOT,
@@ -114,7 +116,9 @@ TEST_P(ViewPartTest, ShowingItAgainLeavesTheMasterClearWhileAnotherIsHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ViewPartTest, ::testing::ValuesIn(kParts),
-                         [](const ::testing::TestParamInfo<ViewPart>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ViewPart>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(MenuViewToggle, IsDecidedByTheMenusNotByItsCheckMark) {
     Form1Model m = Loaded();

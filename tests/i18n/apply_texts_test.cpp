@@ -18,19 +18,19 @@ constexpr std::array<int, 4> kLanguages{kEnglish, kRussian, kLithuanian, kGerman
 
 void Choose(Form1Model& m, int lang) {
     switch (lang) {
-        case kEnglish: m.mnuEn_Click(); break;
-        case kRussian: m.mnuRu_Click(); break;
-        case kLithuanian: m.mnuLt_Click(); break;
-        default: m.mnuDE_Click(); break;
+    case kEnglish: m.mnuEn_Click(); break;
+    case kRussian: m.mnuRu_Click(); break;
+    case kLithuanian: m.mnuLt_Click(); break;
+    default: m.mnuDE_Click(); break;
     }
 }
 
 void ChooseOperation(Form1Model& m, int operation) {
     switch (operation) {
-        case 1: m.mnuMOA_Click(); break;
-        case 2: m.mnuMOS_Click(); break;
-        case 3: m.mnuMOM_Click(); break;
-        default: m.mnuMOD_Click(); break;
+    case 1: m.mnuMOA_Click(); break;
+    case 2: m.mnuMOS_Click(); break;
+    case 3: m.mnuMOM_Click(); break;
+    default: m.mnuMOD_Click(); break;
     }
 }
 
@@ -88,14 +88,22 @@ const std::vector<Localized> kLocalized{
     {"Cmd1(1)", [](const Form1Model& m) { return m.calc.Cmd1.Caption[1]; }, "024"},
     {"Cmd2(1)", [](const Form1Model& m) { return m.calc.Cmd2.Caption[1]; }, "024"},
     {"cmdR(1)", [](const Form1Model& m) { return m.calc.cmdR.Caption[1]; }, "024"},
-    {"NOFT tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrPos"); }, "21", "025", ": "},
-    {"NOFT tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrNeg"); }, "21", "026", ": "},
-    {"NOFT tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrFra"); }, "21", "027", ": "},
-    {"NOFT tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrCom"); }, "21", "028", ": "},
-    {"NOST tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrPos"); }, "22", "025", ": "},
-    {"NOST tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrNeg"); }, "22", "026", ": "},
-    {"NOST tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrFra"); }, "22", "027", ": "},
-    {"NOST tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrCom"); }, "22", "028", ": "},
+    {"NOFT tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrPos"); }, "21", "025",
+     ": "},
+    {"NOFT tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrNeg"); }, "21", "026",
+     ": "},
+    {"NOFT tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrFra"); }, "21", "027",
+     ": "},
+    {"NOFT tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrCom"); }, "21", "028",
+     ": "},
+    {"NOST tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrPos"); }, "22", "025",
+     ": "},
+    {"NOST tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrNeg"); }, "22", "026",
+     ": "},
+    {"NOST tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrFra"); }, "22", "027",
+     ": "},
+    {"NOST tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrCom"); }, "22", "028",
+     ": "},
     {"mnuVMenu", [](const Form1Model& m) { return m.win.mnuVMenu.caption; }, "030"},
     {"mnuVSBar", [](const Form1Model& m) { return m.win.mnuVSBar.caption; }, "040"},
     {"mnuVMOT", [](const Form1Model& m) { return m.win.mnuVMOT.caption; }, "031", "029"},
@@ -143,7 +151,9 @@ TEST_P(ConvertCaptionTest, FollowsEachNumbersForm) {
     if (c.second) m.calc.mnuNOSC_Click();
     m.calc.lblRF_Visible = c.result;
     Choose(m, lang);
-    auto caption = [lang](bool compound) { return std::string(LangText(lang, compound ? "023" : "024")); };
+    auto caption = [lang](bool compound) {
+        return std::string(LangText(lang, compound ? "023" : "024"));
+    };
     EXPECT_EQ(m.calc.Cmd1.Caption[1], caption(c.first));
     EXPECT_EQ(m.calc.Cmd2.Caption[1], caption(c.second));
     EXPECT_EQ(m.calc.cmdR.Caption[1], caption(c.result));
@@ -169,7 +179,8 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kOperationCodes{{
 void ExpectOperationTexts(const Form1Model& m, int operation, int lang) {
     const auto& codes = kOperationCodes[static_cast<std::size_t>(operation - 1)];
     EXPECT_EQ(m.win.CmdCalculate_ToolTip, LangText(lang, codes[0]));
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(m.win.fraAll_Caption[i], LangText(lang, codes[i + 1])) << i;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(m.win.fraAll_Caption[i], LangText(lang, codes[i + 1])) << i;
 }
 
 class OperationTextsTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -194,14 +205,16 @@ TEST_P(OperationTextsTest, TheTextProcedureAloneWritesTheSameTexts) {
     const auto [operation, lang] = GetParam();
     Form1Model m = Loaded();
     m.calc.Lang = static_cast<std::int16_t>(lang);
-    void (Form1Model::*procedures[])() = {&Form1Model::ShowAdditionTexts, &Form1Model::ShowSubtractionTexts,
-                                          &Form1Model::ShowMultiplicationTexts, &Form1Model::ShowDivisionTexts};
+    void (Form1Model::*procedures[])() = {
+        &Form1Model::ShowAdditionTexts, &Form1Model::ShowSubtractionTexts,
+        &Form1Model::ShowMultiplicationTexts, &Form1Model::ShowDivisionTexts};
     (m.*procedures[operation - 1])();
     ExpectOperationTexts(m, operation, lang);
 }
 
 INSTANTIATE_TEST_SUITE_P(OperationsAndLanguages, OperationTextsTest,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::ValuesIn(kLanguages)));
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4),
+                                            ::testing::ValuesIn(kLanguages)));
 
 TEST(OperationTexts, ChoosingAnOperationLeavesMenusButtonsAndStatusAlone) {
     Form1Model m = Loaded();
@@ -226,26 +239,28 @@ struct LayoutText {
 };
 
 const std::vector<LayoutText> kLayoutTexts{
-    {"fraAll(1)", [](const Form1Model& m) { return m.win.fraAll_Caption[1]; }, "1st item.", "1st item", true},
-    {"fraAll(2)", [](const Form1Model& m) { return m.win.fraAll_Caption[2]; }, "2nd item.", "2nd item", true},
-    {"NOFT tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrPos"); }, "First Number: Positive",
-     "&First Number: Positive", false},
-    {"NOFT tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrNeg"); }, "First Number: Negative",
-     "&First Number: Negative", false},
-    {"NOFT tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrFra"); }, "First Number: Fraction",
-     "&First Number: Fraction", false},
-    {"NOFT tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrCom"); }, "First Number: Compround",
-     "&First Number: Compround", false},
-    {"NOST tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrPos"); }, "Second Number: Positive",
-     "&Second number: Positive", false},
-    {"NOST tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrNeg"); }, "Second Number: Negative",
-     "&Second number: Negative", false},
-    {"NOST tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrFra"); }, "Second Number: Fraction",
-     "&Second number: Fraction", false},
-    {"NOST tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrCom"); }, "Second Number: Compround",
-     "&Second number: Compround", false},
-    {"panel 4 tooltip", [](const Form1Model& m) { return m.win.Panels[3].tooltip; }, "Language", "&Language",
-     false},
+    {"fraAll(1)", [](const Form1Model& m) { return m.win.fraAll_Caption[1]; }, "1st item.",
+     "1st item", true},
+    {"fraAll(2)", [](const Form1Model& m) { return m.win.fraAll_Caption[2]; }, "2nd item.",
+     "2nd item", true},
+    {"NOFT tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrPos"); },
+     "First Number: Positive", "&First Number: Positive", false},
+    {"NOFT tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrNeg"); },
+     "First Number: Negative", "&First Number: Negative", false},
+    {"NOFT tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrFra"); },
+     "First Number: Fraction", "&First Number: Fraction", false},
+    {"NOFT tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOFT, "tbrCom"); },
+     "First Number: Compround", "&First Number: Compround", false},
+    {"NOST tbrPos", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrPos"); },
+     "Second Number: Positive", "&Second number: Positive", false},
+    {"NOST tbrNeg", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrNeg"); },
+     "Second Number: Negative", "&Second number: Negative", false},
+    {"NOST tbrFra", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrFra"); },
+     "Second Number: Fraction", "&Second number: Fraction", false},
+    {"NOST tbrCom", [](const Form1Model& m) { return Tip(m.calc.NOST, "tbrCom"); },
+     "Second Number: Compround", "&Second number: Compround", false},
+    {"panel 4 tooltip", [](const Form1Model& m) { return m.win.Panels[3].tooltip; }, "Language",
+     "&Language", false},
 };
 
 TEST(LayoutTexts, StayUntilTheFirstChoice) {

@@ -33,8 +33,8 @@ const std::array<LanguageCase, 4> kCases{{
      &WindowState::mnuVEn, "EN", "En", "&Language", "View"},
     {kRussian, &Form1Model::mnuRu_Click, &Form1Model::mnuVRu_Click, "Ru", 'H', &WindowState::mnuRu,
      &WindowState::mnuVRu, "RU", "Ru", "&Язык", "Вид"},
-    {kLithuanian, &Form1Model::mnuLt_Click, &Form1Model::mnuVLt_Click, "Lt", 'L', &WindowState::mnuLt,
-     &WindowState::mnuVLt, "LT", "Lt", "&Kalba", "Vaizdas"},
+    {kLithuanian, &Form1Model::mnuLt_Click, &Form1Model::mnuVLt_Click, "Lt", 'L',
+     &WindowState::mnuLt, &WindowState::mnuVLt, "LT", "Lt", "&Kalba", "Vaizdas"},
     {kGerman, &Form1Model::mnuDE_Click, &Form1Model::mnuVDe_Click, "De", 0, &WindowState::mnuDE,
      &WindowState::mnuVDe, "DE", "De", "&Sprache", "Aussehen"},
 }};
@@ -113,16 +113,16 @@ TEST_P(LanguageTest, ChangesNothingButTexts) {
                                  name.ends_with(".checked") || name.ends_with(".pressed") ||
                                  name.starts_with("txt") || name.starts_with("lbl") ||
                                  name.starts_with("CmdCalculate.picture");
-        const bool variable = name == "Operation" || name == "FirstCompound" || name == "SecondCompound" ||
-                              name == "S1" || name == "S2" || name == "SR" || name == "N1" || name == "D1" ||
-                              name == "N2" || name == "D2" || name == "AboutClicks";
+        const bool variable = name == "Operation" || name == "FirstCompound" ||
+                              name == "SecondCompound" || name == "S1" || name == "S2" ||
+                              name == "SR" || name == "N1" || name == "D1" || name == "N2" ||
+                              name == "D2" || name == "AboutClicks";
         const bool indicator = name.starts_with("mnuEn.") || name.starts_with("mnuRu.") ||
                                name.starts_with("mnuLt.") || name.starts_with("mnuDE.") ||
                                name.starts_with("mnuVEn.") || name.starts_with("mnuVRu.") ||
                                name.starts_with("mnuVLt.") || name.starts_with("mnuVDe.") ||
                                name.starts_with("LGT(");
-        EXPECT_TRUE(indicator || !(untouchable || variable))
-            << name;
+        EXPECT_TRUE(indicator || !(untouchable || variable)) << name;
     }
 }
 
@@ -135,7 +135,8 @@ TEST_P(LanguageTest, LeavesTheLanguageItemsAndLanguageTooltipsAsLaidOut) {
         EXPECT_EQ((m.win.*other.menuItem).caption, (layout.*other.menuItem).caption);
         EXPECT_EQ((m.win.*other.viewItem).caption, (layout.*other.viewItem).caption);
     }
-    for (int i = 1; i <= m.win.LGT.Count(); ++i) EXPECT_EQ(m.win.LGT.Button(i).tooltip, layout.LGT.Button(i).tooltip);
+    for (int i = 1; i <= m.win.LGT.Count(); ++i)
+        EXPECT_EQ(m.win.LGT.Button(i).tooltip, layout.LGT.Button(i).tooltip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases), CaseName);

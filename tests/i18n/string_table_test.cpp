@@ -21,21 +21,18 @@ constexpr std::array<std::string_view, 54> kCodes{
     "026", "027", "028", "029", "030", "031", "032", "033", "034", "035", "036",
     "037", "038", "039", "040", "041", "042", "211", "212", "213", "214"};
 
-bool IsMenuCaption(std::string_view code) {
-    return code.size() == 2 || code.starts_with("21");
-}
+bool IsMenuCaption(std::string_view code) { return code.size() == 2 || code.starts_with("21"); }
 
-std::span<const int> Ids() {
-    return {TextIds(), static_cast<std::size_t>(kStringCount)};
-}
+std::span<const int> Ids() { return {TextIds(), static_cast<std::size_t>(kStringCount)}; }
 
 std::size_t CodePoints(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 struct IdCase {
@@ -51,13 +48,14 @@ TEST_P(TextIdTest, LanguageDigitsThenCodeDigits) {
     EXPECT_EQ(TextId(c.lang, c.code), c.id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, TextIdTest,
-                         ::testing::Values(IdCase{kRussian, "038", 2038}, IdCase{kEnglish, "10", 110},
-                                           IdCase{kLithuanian, "001", 3001}, IdCase{kGerman, "211", 4211},
-                                           IdCase{kEnglish, "001", 1001}, IdCase{kRussian, "11", 211},
-                                           IdCase{kEnglish, "211", 1211}, IdCase{kRussian, "211", 2211},
-                                           IdCase{kGerman, "22", 422}, IdCase{kEnglish, "0", 10},
-                                           IdCase{kEnglish, "0036", 10036}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TextIdTest,
+    ::testing::Values(IdCase{kRussian, "038", 2038}, IdCase{kEnglish, "10", 110},
+                      IdCase{kLithuanian, "001", 3001}, IdCase{kGerman, "211", 4211},
+                      IdCase{kEnglish, "001", 1001}, IdCase{kRussian, "11", 211},
+                      IdCase{kEnglish, "211", 1211}, IdCase{kRussian, "211", 2211},
+                      IdCase{kGerman, "22", 422}, IdCase{kEnglish, "0", 10},
+                      IdCase{kEnglish, "0036", 10036}));
 
 class TextIdRejectTest : public ::testing::TestWithParam<std::string_view> {};
 
@@ -67,7 +65,8 @@ TEST_P(TextIdRejectTest, NonDigitCodeHasNoId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadCodes, TextIdRejectTest,
-                         ::testing::Values("", "1a", "a1", " 10", "10 ", "-1", "+1", "1.0", "０１"));
+                         ::testing::Values("", "1a", "a1", " 10", "10 ", "-1", "+1", "1.0",
+                                           "０１"));
 
 TEST(TextIdTest, TwoAndThreeDigitCodesNeverCollide) {
     for (int lang : kLanguages) {
@@ -95,20 +94,26 @@ TEST_P(LangTextTest, ReturnsExactText) {
     EXPECT_EQ(TableText(TextId(c.lang, c.code)), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LeadingZerosAndSimilarCodes, LangTextTest,
-    ::testing::Values(TextCase{kEnglish, "001", "Calculate sum"}, TextCase{kEnglish, "11", "&Addition"},
-                      TextCase{kEnglish, "005", "Addition"}, TextCase{kRussian, "11", "&Сложение"},
-                      TextCase{kRussian, "211", "&Положительное"}, TextCase{kEnglish, "009", "Cancel."},
-                      TextCase{kEnglish, "022", "Cancel."}, TextCase{kLithuanian, "009", "Suprastinti"},
-                      TextCase{kLithuanian, "022", "Suprastinti."}));
+INSTANTIATE_TEST_SUITE_P(LeadingZerosAndSimilarCodes, LangTextTest,
+                         ::testing::Values(TextCase{kEnglish, "001", "Calculate sum"},
+                                           TextCase{kEnglish, "11", "&Addition"},
+                                           TextCase{kEnglish, "005", "Addition"},
+                                           TextCase{kRussian, "11", "&Сложение"},
+                                           TextCase{kRussian, "211", "&Положительное"},
+                                           TextCase{kEnglish, "009", "Cancel."},
+                                           TextCase{kEnglish, "022", "Cancel."},
+                                           TextCase{kLithuanian, "009", "Suprastinti"},
+                                           TextCase{kLithuanian, "022", "Suprastinti."}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SpacesAndMarkers, LangTextTest,
-    ::testing::Values(TextCase{kLithuanian, "12", "&Atimtis "}, TextCase{kGerman, "039", "Zustand "},
-                      TextCase{kGerman, "002", "Berechnen  Unterscheild"}, TextCase{kLithuanian, "14", "Dal&yba"},
-                      TextCase{kLithuanian, "213", "T&rukmena"}, TextCase{kEnglish, "029", " (Toolbar)"},
-                      TextCase{kGerman, "042", "Sie nicht konnen dividieren ist Null!!!"}));
+INSTANTIATE_TEST_SUITE_P(SpacesAndMarkers, LangTextTest,
+                         ::testing::Values(TextCase{kLithuanian, "12", "&Atimtis "},
+                                           TextCase{kGerman, "039", "Zustand "},
+                                           TextCase{kGerman, "002", "Berechnen  Unterscheild"},
+                                           TextCase{kLithuanian, "14", "Dal&yba"},
+                                           TextCase{kLithuanian, "213", "T&rukmena"},
+                                           TextCase{kEnglish, "029", " (Toolbar)"},
+                                           TextCase{kGerman, "042",
+                                                    "Sie nicht konnen dividieren ist Null!!!"}));
 
 struct StatusCase {
     int lang;
@@ -126,11 +131,12 @@ TEST_P(StatusTextTest, ReadyTestingCalculating) {
     EXPECT_EQ(LangText(c.lang, "038"), c.calculating);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, StatusTextTest,
-                         ::testing::Values(StatusCase{kEnglish, "Ready", "Testing...", "Calculating..."},
-                                           StatusCase{kRussian, "Готов", "Тестирую...", "Считаю..."},
-                                           StatusCase{kLithuanian, "Pasirouses", "Tikrinu...", "Skaicioju..."},
-                                           StatusCase{kGerman, "Bereit", "Teste...", "Zahle..."}));
+INSTANTIATE_TEST_SUITE_P(
+    AllLanguages, StatusTextTest,
+    ::testing::Values(StatusCase{kEnglish, "Ready", "Testing...", "Calculating..."},
+                      StatusCase{kRussian, "Готов", "Тестирую...", "Считаю..."},
+                      StatusCase{kLithuanian, "Pasirouses", "Tikrinu...", "Skaicioju..."},
+                      StatusCase{kGerman, "Bereit", "Teste...", "Zahle..."}));
 
 TEST(TrickyTextTest, TrailingSpacesKeepTheirLength) {
     const std::string_view atimtis = LangText(kLithuanian, "12");
@@ -161,9 +167,7 @@ struct BytesCase {
 class CyrillicBytesTest : public ::testing::TestWithParam<BytesCase> {};
 
 // Spelled as UTF-8 bytes so that a wrong source or execution charset shows up here.
-TEST_P(CyrillicBytesTest, StoredAsUtf8) {
-    EXPECT_EQ(TableText(GetParam().id), GetParam().bytes);
-}
+TEST_P(CyrillicBytesTest, StoredAsUtf8) { EXPECT_EQ(TableText(GetParam().id), GetParam().bytes); }
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, CyrillicBytesTest,
@@ -175,16 +179,25 @@ INSTANTIATE_TEST_SUITE_P(
         // "&Сложение"
         BytesCase{211, "&\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xB6\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5"},
         // "&Положительное"
-        BytesCase{2211, "&\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xBE\xD0\xB6\xD0\xB8\xD1\x82\xD0\xB5\xD0\xBB\xD1\x8C\xD0\xBD"
-                        "\xD0\xBE\xD0\xB5"},
+        BytesCase{2211,
+                  "&\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xBE\xD0\xB6\xD0\xB8\xD1\x82\xD0\xB5\xD0\xBB\xD1"
+                  "\x8C\xD0\xBD"
+                  "\xD0\xBE\xD0\xB5"},
         // "1ое слагаемое"
-        BytesCase{2011, "1\xD0\xBE\xD0\xB5 \xD1\x81\xD0\xBB\xD0\xB0\xD0\xB3\xD0\xB0\xD0\xB5\xD0\xBC\xD0\xBE\xD0\xB5"},
+        BytesCase{2011,
+                  "1\xD0\xBE\xD0\xB5 "
+                  "\xD1\x81\xD0\xBB\xD0\xB0\xD0\xB3\xD0\xB0\xD0\xB5\xD0\xBC\xD0\xBE\xD0\xB5"},
         // " (Панель инструментов)"
-        BytesCase{2029, " (\xD0\x9F\xD0\xB0\xD0\xBD\xD0\xB5\xD0\xBB\xD1\x8C \xD0\xB8\xD0\xBD\xD1\x81\xD1\x82\xD1\x80"
-                        "\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD0\xBE\xD0\xB2)"},
+        BytesCase{2029,
+                  " (\xD0\x9F\xD0\xB0\xD0\xBD\xD0\xB5\xD0\xBB\xD1\x8C "
+                  "\xD0\xB8\xD0\xBD\xD1\x81\xD1\x82\xD1\x80"
+                  "\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD0\xBE\xD0\xB2)"},
         // "Вы не можете делить на нуль!!!"
-        BytesCase{2042, "\xD0\x92\xD1\x8B \xD0\xBD\xD0\xB5 \xD0\xBC\xD0\xBE\xD0\xB6\xD0\xB5\xD1\x82\xD0\xB5 \xD0\xB4"
-                        "\xD0\xB5\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C \xD0\xBD\xD0\xB0 \xD0\xBD\xD1\x83\xD0\xBB\xD1\x8C!!!"}));
+        BytesCase{2042,
+                  "\xD0\x92\xD1\x8B \xD0\xBD\xD0\xB5 "
+                  "\xD0\xBC\xD0\xBE\xD0\xB6\xD0\xB5\xD1\x82\xD0\xB5 \xD0\xB4"
+                  "\xD0\xB5\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C \xD0\xBD\xD0\xB0 "
+                  "\xD0\xBD\xD1\x83\xD0\xBB\xD1\x8C!!!"}));
 
 TEST(TableShapeTest, IdsAscendingAndUnique) {
     const std::span<const int> ids = Ids();
@@ -232,7 +245,8 @@ TEST(TableShapeTest, OnlyRussianTextsLeavePlainAscii) {
 }
 
 TEST(TableShapeTest, UnknownIdsGiveEmptyText) {
-    for (int id : {-1, 0, 1, 10, 11, 101, 109, 123, 223, 1000, 1043, 1210, 1215, 5001, 5211, 10036}) {
+    for (int id :
+         {-1, 0, 1, 10, 11, 101, 109, 123, 223, 1000, 1043, 1210, 1215, 5001, 5211, 10036}) {
         EXPECT_EQ(TableText(id), "") << id;
     }
     EXPECT_EQ(LangText(kEnglish, "01"), "");

@@ -22,13 +22,16 @@ int Usage() {
 
 void PrintCounts(const Counts& c, double seconds) {
     std::printf("actions %llu (skipped as the window would: %llu), %.1f s, %.0f actions/s\n",
-                static_cast<unsigned long long>(c.actions), static_cast<unsigned long long>(c.skipped), seconds,
+                static_cast<unsigned long long>(c.actions),
+                static_cast<unsigned long long>(c.skipped), seconds,
                 seconds > 0 ? static_cast<double>(c.actions) / seconds : 0.0);
     std::printf("calculations checked %llu, refused: divide by zero %llu, too large %llu\n",
-                static_cast<unsigned long long>(c.calculations), static_cast<unsigned long long>(c.divideByZero),
+                static_cast<unsigned long long>(c.calculations),
+                static_cast<unsigned long long>(c.divideByZero),
                 static_cast<unsigned long long>(c.tooLarge));
     std::printf("reductions %llu, conversions %llu, refused conversions %llu\n",
-                static_cast<unsigned long long>(c.reductions), static_cast<unsigned long long>(c.conversions),
+                static_cast<unsigned long long>(c.reductions),
+                static_cast<unsigned long long>(c.conversions),
                 static_cast<unsigned long long>(c.refusedConversions));
 }
 
@@ -73,16 +76,20 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     RunReport report = RunSeed(seed, actions);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     PrintCounts(report.counts, seconds);
     if (report.failure.empty()) {
-        std::printf("passed: %llu sessions, no failure\n", static_cast<unsigned long long>(report.sessions));
+        std::printf("passed: %llu sessions, no failure\n",
+                    static_cast<unsigned long long>(report.sessions));
         return 0;
     }
     std::printf("FAILED in session %llu after %zu of its actions:\n%s\n",
-                static_cast<unsigned long long>(report.sessions), report.session.size(), report.failure.c_str());
+                static_cast<unsigned long long>(report.sessions), report.session.size(),
+                report.failure.c_str());
     std::vector<Action> shrunk = Shrink(report.session);
     SequenceResult again = RunSequence(shrunk);
-    std::printf("shrunk to %zu actions:\n%s\n%s\n", shrunk.size(), Describe(shrunk).c_str(), again.failure.c_str());
+    std::printf("shrunk to %zu actions:\n%s\n%s\n", shrunk.size(), Describe(shrunk).c_str(),
+                again.failure.c_str());
     return 1;
 }

@@ -20,8 +20,10 @@ using vendilo::check::Outcome;
 
 namespace {
 
-constexpr std::array<std::string_view, vendilo::kFieldCount> kStartTexts{"0\r\n", "1", "0\r\n", "0", "1", "0\r\n"};
-constexpr std::array<const char*, vendilo::kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F", "txt2U", "txt2D", "txt2F"};
+constexpr std::array<std::string_view, vendilo::kFieldCount> kStartTexts{"0\r\n", "1", "0\r\n",
+                                                                         "0",     "1", "0\r\n"};
+constexpr std::array<const char*, vendilo::kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
+                                                                    "txt2U", "txt2D", "txt2F"};
 constexpr std::string_view kAboutTitle = "About author and program.";
 
 Field Num(int k) { return k == 0 ? Field::txt1U : Field::txt2U; }
@@ -46,10 +48,14 @@ std::string Str(std::int64_t v) { return std::to_string(v); }
 std::string Escaped(std::string_view s) {
     std::string out;
     for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out;
 }
@@ -66,7 +72,8 @@ std::string Shown(const Entry& e) {
 }
 
 bool Same(const Entry& x, const Entry& y) {
-    return x.negative == y.negative && x.compound == y.compound && x.u == y.u && x.d == y.d && x.w == y.w;
+    return x.negative == y.negative && x.compound == y.compound && x.u == y.u && x.d == y.d &&
+           x.w == y.w;
 }
 
 }  // namespace
@@ -87,10 +94,12 @@ WindowChecks::WindowChecks(Form1& form, SoakPort& port) : form_(form), port_(por
     const char* pairs[] = {"Cmd1", "Cmd2", "cmdR"};
     for (int k = 0; k < 3; ++k) {
         for (int i = 0; i < 2; ++i) {
-            auto* button = form.findChild<QPushButton*>(QStringLiteral("%1_%2").arg(QLatin1String(pairs[k])).arg(i));
+            auto* button = form.findChild<QPushButton*>(
+                QStringLiteral("%1_%2").arg(QLatin1String(pairs[k])).arg(i));
             connect(button, &QPushButton::pressed, this, [this] { pressed_ = take(); });
             if (k < 2)
-                connect(button, &QPushButton::clicked, this, [this, k, i] { operandClicked(k, i); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, k, i] { operandClicked(k, i); });
             else
                 connect(button, &QPushButton::clicked, this, [this, i] { resultClicked(i); });
         }
@@ -100,8 +109,10 @@ WindowChecks::WindowChecks(Form1& form, SoakPort& port) : form_(form), port_(por
 WindowChecks::Operands WindowChecks::take() const {
     const auto& c = form_.model().calc;
     Operands o;
-    o.a = {c.S1_Visible, c.txt1F_Visible, V(c.Text(Field::txt1U)), V(c.Text(Field::txt1D)), V(c.Text(Field::txt1F))};
-    o.b = {c.S2_Visible, c.txt2F_Visible, V(c.Text(Field::txt2U)), V(c.Text(Field::txt2D)), V(c.Text(Field::txt2F))};
+    o.a = {c.S1_Visible, c.txt1F_Visible, V(c.Text(Field::txt1U)), V(c.Text(Field::txt1D)),
+           V(c.Text(Field::txt1F))};
+    o.b = {c.S2_Visible, c.txt2F_Visible, V(c.Text(Field::txt2U)), V(c.Text(Field::txt2D)),
+           V(c.Text(Field::txt2F))};
     o.operation = c.Operation;
     o.lang = c.Lang;
     o.lblRU = c.lblRU_Caption;
@@ -119,12 +130,15 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
     const std::size_t count = port_.messages.size() - from;
     consumed_ = port_.messages.size();
     const std::size_t want = text.empty() ? 0 : 1;
-    if (count != want) return Str(static_cast<std::int64_t>(count)) + " messages, expected " + Str(static_cast<std::int64_t>(want));
+    if (count != want)
+        return Str(static_cast<std::int64_t>(count)) + " messages, expected " +
+               Str(static_cast<std::int64_t>(want));
     if (count == 0) return {};
     const SoakMessage& m = port_.messages[from];
     const int lang = form_.model().calc.Lang;
     if (m.text != text || m.title != Text(lang, "041") || m.icon != vendilo::MessageIcon::Error)
-        return "message \"" + m.text + "\" titled \"" + m.title + "\", expected \"" + std::string(text) + "\"";
+        return "message \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
+               std::string(text) + "\"";
     return {};
 }
 
@@ -136,8 +150,8 @@ void WindowChecks::calculated() {
     pressed_.reset();
     const auto& c = form_.model().calc;
     const auto r = vendilo::check::School(before.operation, before.a, before.b);
-    const std::string what = "calculation " + Str(before.operation) + " of " + Shown(before.a) + " and " +
-                             Shown(before.b) + ": ";
+    const std::string what = "calculation " + Str(before.operation) + " of " + Shown(before.a) +
+                             " and " + Shown(before.b) + ": ";
     auto expect = [&](bool holds, const std::string& detail) {
         if (!holds) fail(what + detail);
     };
@@ -147,25 +161,29 @@ void WindowChecks::calculated() {
         ++counts_.calculations;
         const std::string m = newMessages(before.messages, {});
         expect(m.empty(), m);
-        expect(c.lblRU_Caption == r.numerator.get_str() && c.lblRD_Caption == r.denominator.get_str(),
-               "shows " + c.lblRU_Caption + "/" + c.lblRD_Caption + ", expected " + r.numerator.get_str() + "/" +
-                   r.denominator.get_str());
+        expect(
+            c.lblRU_Caption == r.numerator.get_str() && c.lblRD_Caption == r.denominator.get_str(),
+            "shows " + c.lblRU_Caption + "/" + c.lblRD_Caption + ", expected " +
+                r.numerator.get_str() + "/" + r.denominator.get_str());
         expect(c.SR_Visible == r.negative, "minus bar " + Str(c.SR_Visible));
         const std::array<std::int64_t, 4> want{mpz_class(r.n1).get_si(), mpz_class(r.d1).get_si(),
                                                mpz_class(r.n2).get_si(), mpz_class(r.d2).get_si()};
-        expect(cache == want, "operand cache " + Str(cache[0]) + "/" + Str(cache[1]) + " " + Str(cache[2]) + "/" +
-                                  Str(cache[3]));
-        mpq_class shown(mpz_class(V(c.lblRU_Caption)), mpz_class(std::max<std::int64_t>(1, V(c.lblRD_Caption))));
+        expect(cache == want, "operand cache " + Str(cache[0]) + "/" + Str(cache[1]) + " " +
+                                  Str(cache[2]) + "/" + Str(cache[3]));
+        mpq_class shown(mpz_class(V(c.lblRU_Caption)),
+                        mpz_class(std::max<std::int64_t>(1, V(c.lblRD_Caption))));
         shown.canonicalize();
         if (c.SR_Visible) shown = -shown;
         const mpq_class exact = vendilo::check::Exact(before.operation, before.a, before.b);
-        expect(shown == exact, "shows the value " + shown.get_str() + ", exactly it is " + exact.get_str());
+        expect(shown == exact,
+               "shows the value " + shown.get_str() + ", exactly it is " + exact.get_str());
         return;
     }
     // Refused: the message, and the previous result stays, folded into fraction form.
     const bool byZero = r.outcome == Outcome::DivideByZero;
     ++(byZero ? counts_.divideByZero : counts_.tooLarge);
-    const std::string m = newMessages(before.messages, byZero ? Text(before.lang, "042") : vendilo::TooLargeText(before.lang));
+    const std::string m = newMessages(
+        before.messages, byZero ? Text(before.lang, "042") : vendilo::TooLargeText(before.lang));
     expect(m.empty(), m);
     const mpz_class folded = mpz_class(V(before.lblRD)) * V(before.lblRF) + V(before.lblRU);
     expect(c.lblRU_Caption == folded.get_str() && c.lblRD_Caption == before.lblRD,
@@ -185,12 +203,14 @@ void WindowChecks::operandClicked(int k, int index) {
     const Operands after = take();
     const Entry& was = k == 0 ? before.a : before.b;
     const Entry& is = k == 0 ? after.a : after.b;
-    const std::string what = std::string(k == 0 ? "Cmd1" : "Cmd2") + "(" + Str(index) + ") on " + Shown(was) + ": ";
+    const std::string what =
+        std::string(k == 0 ? "Cmd1" : "Cmd2") + "(" + Str(index) + ") on " + Shown(was) + ": ";
     if (index == 0) {
         ++counts_.reductions;
         const std::string m = newMessages(before.messages, {});
         if (!m.empty()) fail(what + m);
-        if (is.compound != was.compound || std::gcd(is.u, is.d) != 1) fail(what + "reduced to " + Shown(is));
+        if (is.compound != was.compound || std::gcd(is.u, is.d) != 1)
+            fail(what + "reduced to " + Shown(is));
     } else if (port_.messages.size() > before.messages) {
         ++counts_.refusedConversions;
         const std::string m = newMessages(before.messages, vendilo::TooLargeText(before.lang));
@@ -212,18 +232,21 @@ void WindowChecks::resultClicked(int index) {
     pressed_.reset();
     const Operands after = take();
     auto value = [](const Operands& o) {
-        const std::int64_t u = V(o.lblRU), d = std::max<std::int64_t>(1, V(o.lblRD)), w = V(o.lblRF);
+        const std::int64_t u = V(o.lblRU), d = std::max<std::int64_t>(1, V(o.lblRD)),
+                           w = V(o.lblRF);
         mpq_class v(mpz_class(u) + mpz_class(d) * w, mpz_class(d));
         v.canonicalize();
         return o.SR ? mpq_class(-v) : v;
     };
-    const std::string what = "cmdR(" + Str(index) + ") on " + (before.lblRF_Visible ? before.lblRF + " " : "") +
-                             before.lblRU + "/" + before.lblRD + ": ";
+    const std::string what = "cmdR(" + Str(index) + ") on " +
+                             (before.lblRF_Visible ? before.lblRF + " " : "") + before.lblRU + "/" +
+                             before.lblRD + ": ";
     const std::string m = newMessages(before.messages, {});
     if (!m.empty()) fail(what + m);
     if (index == 0) {
         ++counts_.reductions;
-        if (std::gcd(V(after.lblRU), V(after.lblRD)) != 1 || after.lblRF_Visible != before.lblRF_Visible)
+        if (std::gcd(V(after.lblRU), V(after.lblRD)) != 1 ||
+            after.lblRF_Visible != before.lblRF_Visible)
             fail(what + "reduced to " + after.lblRU + "/" + after.lblRD);
     } else {
         ++counts_.conversions;
@@ -241,7 +264,8 @@ void WindowChecks::beforeEvent() {
     before_ = dump();
     const auto& c = form_.model().calc;
     aboutBefore_ = c.AboutClicks;
-    for (std::size_t i = 0; i < textsBefore_.size(); ++i) textsBefore_[i] = c.Text(static_cast<Field>(i));
+    for (std::size_t i = 0; i < textsBefore_.size(); ++i)
+        textsBefore_[i] = c.Text(static_cast<Field>(i));
 }
 
 std::string WindowChecks::afterEvent(bool mustChangeNothing) {
@@ -261,13 +285,15 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
     counts_.aboutMessages += about;
     const std::size_t wantAbout = aboutBefore_ < 5 && c.AboutClicks >= 5 ? 1 : 0;
     if (about != wantAbout)
-        fail("About message shown " + Str(static_cast<std::int64_t>(about)) + " times, count went from " +
-             Str(aboutBefore_) + " to " + Str(c.AboutClicks));
+        fail("About message shown " + Str(static_cast<std::int64_t>(about)) +
+             " times, count went from " + Str(aboutBefore_) + " to " + Str(c.AboutClicks));
 
     // A change handler refreshes its cache entry; a calculation leaves working values there.
     for (int i = 0; i < vendilo::kFieldCount; ++i) {
         const auto f = static_cast<Field>(i);
-        if (f == Field::txt1F || f == Field::txt2F || c.Text(f) == textsBefore_[static_cast<std::size_t>(i)]) continue;
+        if (f == Field::txt1F || f == Field::txt2F ||
+            c.Text(f) == textsBefore_[static_cast<std::size_t>(i)])
+            continue;
         const std::size_t k = i < 3 ? 0 : 2;
         fresh_[k + (f == Field::txt1D || f == Field::txt2D ? 1 : 0)] = !calculatedNow_;
     }
@@ -275,7 +301,9 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
     if (mustChangeNothing) {
         ++counts_.disabledClicks;
         const std::string after = dump();
-        if (after != before_) fail("a click on a disabled button changed the model:\n  before " + before_ + "\n  after  " + after);
+        if (after != before_)
+            fail("a click on a disabled button changed the model:\n  before " + before_ +
+                 "\n  after  " + after);
     }
     checkModel();
     checkWidgets();
@@ -293,7 +321,9 @@ void WindowChecks::checkModel() {
     for (std::size_t i = 0; i < vendilo::kFieldCount; ++i) {
         const std::string& t = c.Text(static_cast<Field>(i));
         if (t != kStartTexts[i]) changed_[i] = true;
-        if (changed_[i] && !Canonical(t)) fail(std::string(kFieldNames[i]) + " holds \"" + Escaped(t) + "\", which is not canonical");
+        if (changed_[i] && !Canonical(t))
+            fail(std::string(kFieldNames[i]) + " holds \"" + Escaped(t) +
+                 "\", which is not canonical");
     }
 
     const vendilo::MenuItem* items[2][4] = {{&c.mnuNOFP, &c.mnuNOFN, &c.mnuNOFF, &c.mnuNOFC},
@@ -307,42 +337,59 @@ void WindowChecks::checkModel() {
     for (int k = 0; k < 2; ++k) {
         const std::string who = k == 0 ? "first number: " : "second number: ";
         const bool neg = negative[k], com = compound[k];
-        if (items[k][0]->checked == neg || items[k][1]->checked != neg) fail(who + "sign check marks do not follow the minus bar");
+        if (items[k][0]->checked == neg || items[k][1]->checked != neg)
+            fail(who + "sign check marks do not follow the minus bar");
         const vendilo::Toolbar& bar = *bars[k];
-        if (bar.Button(1).pressed == neg || bar.Button(2).pressed != neg) fail(who + "pressed sign button does not follow the minus bar");
-        if (items[k][2]->checked == com || items[k][3]->checked != com) fail(who + "form check marks do not follow the whole part");
-        if (bar.Button(bar.IndexOf("tbrFra")).pressed == com || bar.Button(bar.IndexOf("tbrCom")).pressed != com)
+        if (bar.Button(1).pressed == neg || bar.Button(2).pressed != neg)
+            fail(who + "pressed sign button does not follow the minus bar");
+        if (items[k][2]->checked == com || items[k][3]->checked != com)
+            fail(who + "form check marks do not follow the whole part");
+        if (bar.Button(bar.IndexOf("tbrFra")).pressed == com ||
+            bar.Button(bar.IndexOf("tbrCom")).pressed != com)
             fail(who + "pressed form button does not follow the whole part");
         if (compoundVars[k] != com) fail(who + "form variable does not follow the whole part");
-        if (pairs[k]->Caption[1] != Text(lang, com ? "023" : "024")) fail(who + "convert caption \"" + pairs[k]->Caption[1] + "\"");
-        if (pairs[k]->Caption[0] != Text(lang, "022")) fail(who + "reduce caption \"" + pairs[k]->Caption[0] + "\"");
+        if (pairs[k]->Caption[1] != Text(lang, com ? "023" : "024"))
+            fail(who + "convert caption \"" + pairs[k]->Caption[1] + "\"");
+        if (pairs[k]->Caption[0] != Text(lang, "022"))
+            fail(who + "reduce caption \"" + pairs[k]->Caption[0] + "\"");
 
         const std::int64_t u = V(c.Text(Num(k))), d = V(c.Text(Den(k))), wh = V(c.Text(Whole(k)));
         if (d < 1) fail(who + "denominator below 1");
         if (!com && wh != 0) fail(who + "hidden whole part has the value " + Str(wh));
-        if (pairs[k]->Enabled[0] != Reducible(u, d)) fail(who + "reduce button does not follow the divisor rule");
+        if (pairs[k]->Enabled[0] != Reducible(u, d))
+            fail(who + "reduce button does not follow the divisor rule");
         if (com && !pairs[k]->Enabled[1]) fail(who + "convert button disabled in compound form");
-        if (d <= u && !pairs[k]->Enabled[1]) fail(who + "convert button disabled with a whole unit in the fraction");
+        if (d <= u && !pairs[k]->Enabled[1])
+            fail(who + "convert button disabled with a whole unit in the fraction");
         for (int j = 0; j < 2; ++j) {
             const std::size_t at = 2 * static_cast<std::size_t>(k) + static_cast<std::size_t>(j);
             const std::int64_t field = j == 0 ? u : d;
             if (fresh_[at] && cache[at] != field)
-                fail(who + "cache " + Str(cache[at]) + " after a change, the field holds " + Str(field));
+                fail(who + "cache " + Str(cache[at]) + " after a change, the field holds " +
+                     Str(field));
         }
     }
 
-    if (!Canonical(c.lblRU_Caption) || !Canonical(c.lblRD_Caption) || !Canonical(c.lblRF_Caption)) fail("result: label not canonical");
+    if (!Canonical(c.lblRU_Caption) || !Canonical(c.lblRD_Caption) || !Canonical(c.lblRF_Caption))
+        fail("result: label not canonical");
     const std::int64_t u = V(c.lblRU_Caption), d = V(c.lblRD_Caption), wh = V(c.lblRF_Caption);
     if (d < 1) fail("result: denominator below 1");
-    if (!c.lblRF_Visible && c.lblRF_Caption != "0") fail("result: hidden whole part \"" + c.lblRF_Caption + "\"");
-    if (c.cmdR.Enabled[0] != Reducible(u, d)) fail("result: reduce button does not follow the divisor rule");
-    if (c.lblRF_Visible && !c.cmdR.Enabled[1]) fail("result: convert button disabled in compound form");
-    if (!c.lblRF_Visible && c.cmdR.Enabled[1] != (d <= u && u != 0)) fail("result: convert button does not follow the whole-unit rule");
+    if (!c.lblRF_Visible && c.lblRF_Caption != "0")
+        fail("result: hidden whole part \"" + c.lblRF_Caption + "\"");
+    if (c.cmdR.Enabled[0] != Reducible(u, d))
+        fail("result: reduce button does not follow the divisor rule");
+    if (c.lblRF_Visible && !c.cmdR.Enabled[1])
+        fail("result: convert button disabled in compound form");
+    if (!c.lblRF_Visible && c.cmdR.Enabled[1] != (d <= u && u != 0))
+        fail("result: convert button does not follow the whole-unit rule");
     if (u == 0 && wh == 0 && c.SR_Visible) fail("result: zero with a minus bar");
-    if (c.cmdR.Caption[1] != Text(lang, c.lblRF_Visible ? "023" : "024")) fail("result: convert caption \"" + c.cmdR.Caption[1] + "\"");
-    if (c.cmdR.Caption[0] != Text(lang, "022")) fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
+    if (c.cmdR.Caption[1] != Text(lang, c.lblRF_Visible ? "023" : "024"))
+        fail("result: convert caption \"" + c.cmdR.Caption[1] + "\"");
+    if (c.cmdR.Caption[0] != Text(lang, "022"))
+        fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
 
-    if (c.Status != Text(lang, "036")) fail("status \"" + std::string(c.Status) + "\" is not the ready text");
+    if (c.Status != Text(lang, "036"))
+        fail("status \"" + std::string(c.Status) + "\" is not the ready text");
 
     static constexpr std::array<std::string_view, 4> kLgtKeys{"En", "Ru", "Lt", "De"};
     static constexpr std::array<std::string_view, 4> kFlagKeys{"EN", "RU", "LT", "DE"};
@@ -355,13 +402,18 @@ void WindowChecks::checkModel() {
     if (!languageChosen_ && lang != 1) fail("Lang changed, yet no view menu language is checked");
     for (int i = 1; i <= 4; ++i) {
         const std::size_t j = static_cast<std::size_t>(i - 1);
-        if (operations[j]->checked != (i == c.Operation)) fail("operation check marks do not follow Operation");
-        if (w.MOT.Button(i).pressed != (i == c.Operation)) fail("pressed operation button does not follow Operation");
+        if (operations[j]->checked != (i == c.Operation))
+            fail("operation check marks do not follow Operation");
+        if (w.MOT.Button(i).pressed != (i == c.Operation))
+            fail("pressed operation button does not follow Operation");
         if (languages[j]->checked != (i == lang)) fail("language check marks do not follow Lang");
-        if (languageChosen_ && viewLanguages[j]->checked != (i == lang)) fail("view menu language check marks do not follow Lang");
-        if (w.LGT.Button(w.LGT.IndexOf(kLgtKeys[j])).pressed != (i == lang)) fail("pressed language button does not follow Lang");
+        if (languageChosen_ && viewLanguages[j]->checked != (i == lang))
+            fail("view menu language check marks do not follow Lang");
+        if (w.LGT.Button(w.LGT.IndexOf(kLgtKeys[j])).pressed != (i == lang))
+            fail("pressed language button does not follow Lang");
     }
-    if (w.CmdCalculate_Picture != c.Operation) fail("calculate button picture does not follow Operation");
+    if (w.CmdCalculate_Picture != c.Operation)
+        fail("calculate button picture does not follow Operation");
     const std::size_t l = static_cast<std::size_t>(lang - 1);
     if (w.Panels[3].text != kLgtKeys[l] || w.Panels[3].image != vendilo::ImageIndex(kFlagKeys[l]))
         fail("language panel does not follow Lang");
@@ -369,18 +421,21 @@ void WindowChecks::checkModel() {
     // operation texts follow the operation in the current language.
     if (w.fraAll_Caption[1] != "1st item." || languageChosen_) textsChosen_ = true;
     if (textsChosen_) {
-        if (w.CmdCalculate_ToolTip != Text(lang, Code(c.Operation))) fail("calculate tooltip \"" + w.CmdCalculate_ToolTip + "\"");
+        if (w.CmdCalculate_ToolTip != Text(lang, Code(c.Operation)))
+            fail("calculate tooltip \"" + w.CmdCalculate_ToolTip + "\"");
         for (int i = 0; i < 3; ++i)
-            if (w.fraAll_Caption[static_cast<std::size_t>(i)] != Text(lang, Code(10 + 3 * (c.Operation - 1) + i)))
+            if (w.fraAll_Caption[static_cast<std::size_t>(i)] !=
+                Text(lang, Code(10 + 3 * (c.Operation - 1) + i)))
                 fail("frame caption \"" + w.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
-    } else if (c.Operation != 1 || w.CmdCalculate_ToolTip != "Calculate sum" || w.fraAll_Caption[0] != "Sum" ||
-               w.fraAll_Caption[2] != "2nd item.") {
+    } else if (c.Operation != 1 || w.CmdCalculate_ToolTip != "Calculate sum" ||
+               w.fraAll_Caption[0] != "Sum" || w.fraAll_Caption[2] != "2nd item.") {
         fail("operation texts changed without a choice");
     }
 
     // View: each check mark is its part's visibility; the master item is checked when all are.
     const bool menus = w.mnuMO.visible;
-    if (w.mnuNO.visible != menus || w.mnuLg.visible != menus) fail("view: the three top menus differ");
+    if (w.mnuNO.visible != menus || w.mnuLg.visible != menus)
+        fail("view: the three top menus differ");
     const std::pair<const vendilo::MenuItem*, bool> parts[] = {
         {&w.mnuVMenu, menus},
         {&w.mnuVSBar, w.SBar1_Visible},
@@ -391,13 +446,15 @@ void WindowChecks::checkModel() {
     };
     bool all = true;
     for (const auto& [item, shown] : parts) {
-        if (item->checked != shown) fail("view: \"" + item->caption + "\" check mark differs from its part");
+        if (item->checked != shown)
+            fail("view: \"" + item->caption + "\" check mark differs from its part");
         all = all && item->checked;
     }
     if (w.mnuV.checked != all) fail("view: master check mark " + Str(w.mnuV.checked));
     if (w.mnuView.visible) fail("view: the view menu is in the menu bar");
 
-    if (c.AboutClicks > 0 && !w.Lint_Enabled) fail("About count " + Str(c.AboutClicks) + " with Lint stopped");
+    if (c.AboutClicks > 0 && !w.Lint_Enabled)
+        fail("About count " + Str(c.AboutClicks) + " with Lint stopped");
 }
 
 void WindowChecks::checkWidgets() {
@@ -407,15 +464,17 @@ void WindowChecks::checkWidgets() {
 
     auto shows = [this](const char* name, bool want) {
         auto* w = form_.findChild<QWidget*>(QLatin1String(name));
-        if (w->isVisibleTo(&form_) != want) fail(std::string("widget: ") + name + " shown " + Str(!want) + ", model " + Str(want));
+        if (w->isVisibleTo(&form_) != want)
+            fail(std::string("widget: ") + name + " shown " + Str(!want) + ", model " + Str(want));
     };
     for (std::size_t i = 0; i < vendilo::kFieldCount; ++i) {
         const auto f = static_cast<Field>(i);
         NumberField* field = form_.field(f);
         const QString want = NumberField::shownForm(probe::q(c.Text(f)));
         if (field->toPlainText() != want)
-            fail(std::string("widget: ") + kFieldNames[i] + " shows \"" + Escaped(field->toPlainText().toStdString()) +
-                 "\", model \"" + Escaped(c.Text(f)) + "\"");
+            fail(std::string("widget: ") + kFieldNames[i] + " shows \"" +
+                 Escaped(field->toPlainText().toStdString()) + "\", model \"" + Escaped(c.Text(f)) +
+                 "\"");
     }
     shows("txt1F", c.txt1F_Visible);
     shows("txt2F", c.txt2F_Visible);
@@ -429,32 +488,42 @@ void WindowChecks::checkWidgets() {
         if (form_.findChild<QLabel*>(QLatin1String(name))->text() != probe::q(*caption))
             fail(std::string("widget: ") + name + " differs from the model");
     const auto& w = m.win;
-    if (form_.menuBar()->isVisibleTo(&form_) != w.mnuMO.visible) fail("widget: menu bar visibility differs");
-    if (form_.findChild<QTimer*>(QStringLiteral("Lint"))->isActive() != w.Lint_Enabled) fail("widget: Lint timer differs");
+    if (form_.menuBar()->isVisibleTo(&form_) != w.mnuMO.visible)
+        fail("widget: menu bar visibility differs");
+    if (form_.findChild<QTimer*>(QStringLiteral("Lint"))->isActive() != w.Lint_Enabled)
+        fail("widget: Lint timer differs");
 
-    if (QWidget* focus = QApplication::focusWidget(); focus && (!focus->isVisible() || !focus->isEnabled()))
-        fail("focus in " + std::string(focus->isVisible() ? "disabled " : "hidden ") + widgetName(focus));
-    if (QWidget* popup = QApplication::activePopupWidget()) fail("a popup stayed open: " + widgetName(popup));
-    if (QWidget* modal = QApplication::activeModalWidget()) fail("a modal window stayed open: " + widgetName(modal));
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && (!focus->isVisible() || !focus->isEnabled()))
+        fail("focus in " + std::string(focus->isVisible() ? "disabled " : "hidden ") +
+             widgetName(focus));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        fail("a popup stayed open: " + widgetName(popup));
+    if (QWidget* modal = QApplication::activeModalWidget())
+        fail("a modal window stayed open: " + widgetName(modal));
 }
 
 std::string WindowChecks::dump() const {
     const auto& c = form_.model().calc;
     const auto& w = form_.model().win;
     std::ostringstream out;
-    for (std::size_t i = 0; i < vendilo::kFieldCount; ++i) out << kFieldNames[i] << "=\"" << Escaped(c.Text(static_cast<Field>(i))) << "\" ";
+    for (std::size_t i = 0; i < vendilo::kFieldCount; ++i)
+        out << kFieldNames[i] << "=\"" << Escaped(c.Text(static_cast<Field>(i))) << "\" ";
     out << "S1=" << c.S1_Visible << " S2=" << c.S2_Visible << " txt1F.Visible=" << c.txt1F_Visible
         << " txt2F.Visible=" << c.txt2F_Visible << " | result " << (c.SR_Visible ? "-" : "")
-        << (c.lblRF_Visible ? c.lblRF_Caption + " " : "(" + c.lblRF_Caption + ") ") << c.lblRU_Caption << "/"
-        << c.lblRD_Caption << " | enabled " << c.Cmd1.Enabled[0] << c.Cmd1.Enabled[1] << " " << c.Cmd2.Enabled[0]
-        << c.Cmd2.Enabled[1] << " " << c.cmdR.Enabled[0] << c.cmdR.Enabled[1] << " | cache " << c.N1 << "/" << c.D1
-        << " " << c.N2 << "/" << c.D2 << " | Operation " << c.Operation << " Lang " << c.Lang << " compound "
-        << c.FirstCompound << c.SecondCompound << " About " << int(c.AboutClicks) << " Lint " << w.Lint_Enabled
-        << " | status \"" << c.Status << "\" | view " << w.mnuV.checked << w.mnuVMenu.checked << w.mnuVSBar.checked
-        << w.mnuVMOT.checked << w.mnuVLGT.checked << w.mnuVNOFT.checked << w.mnuVNOST.checked << " menus "
-        << w.mnuMO.visible << " SBar1 " << w.SBar1_Visible << " | tooltip \"" << w.CmdCalculate_ToolTip
-        << "\" frames \"" << w.fraAll_Caption[0] << "\" \"" << w.fraAll_Caption[1] << "\" \"" << w.fraAll_Caption[2]
-        << "\" | captions \"" << c.Cmd1.Caption[1] << "\" \"" << c.Cmd2.Caption[1] << "\" \"" << c.cmdR.Caption[1]
+        << (c.lblRF_Visible ? c.lblRF_Caption + " " : "(" + c.lblRF_Caption + ") ")
+        << c.lblRU_Caption << "/" << c.lblRD_Caption << " | enabled " << c.Cmd1.Enabled[0]
+        << c.Cmd1.Enabled[1] << " " << c.Cmd2.Enabled[0] << c.Cmd2.Enabled[1] << " "
+        << c.cmdR.Enabled[0] << c.cmdR.Enabled[1] << " | cache " << c.N1 << "/" << c.D1 << " "
+        << c.N2 << "/" << c.D2 << " | Operation " << c.Operation << " Lang " << c.Lang
+        << " compound " << c.FirstCompound << c.SecondCompound << " About " << int(c.AboutClicks)
+        << " Lint " << w.Lint_Enabled << " | status \"" << c.Status << "\" | view "
+        << w.mnuV.checked << w.mnuVMenu.checked << w.mnuVSBar.checked << w.mnuVMOT.checked
+        << w.mnuVLGT.checked << w.mnuVNOFT.checked << w.mnuVNOST.checked << " menus "
+        << w.mnuMO.visible << " SBar1 " << w.SBar1_Visible << " | tooltip \""
+        << w.CmdCalculate_ToolTip << "\" frames \"" << w.fraAll_Caption[0] << "\" \""
+        << w.fraAll_Caption[1] << "\" \"" << w.fraAll_Caption[2] << "\" | captions \""
+        << c.Cmd1.Caption[1] << "\" \"" << c.Cmd2.Caption[1] << "\" \"" << c.cmdR.Caption[1]
         << "\" | panel 4 " << w.Panels[3].text;
     return out.str();
 }

@@ -26,18 +26,20 @@ namespace {
 // What a user types: digits most of all, then every character the field's parse cares about,
 // blanks, tabs and letters it does not know.
 constexpr std::array<const char*, 31> kTyped{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", ".", "e", "E", "d",
+    "0", "1", "2", "3", "4", "5", "6", "7",  "8", "9", "+", "-", ".",        "e",        "E", "d",
     "D", "&", "H", "O", "h", "o", " ", "\t", "x", "F", "b", "z", "\xD0\xB6", "\xC3\xA9", ","};
 
 // Pasted texts that reach the corners of the parse, line breaks and overlong texts included.
 constexpr std::array<const char*, 24> kPasted{
-    "9e9", "1e9", "&HF", "&O7", "-.5", "1d2", "999", "0", "", "1 2", " \t\n", "2.9",
-    "e5", "&H", "-0", "0\r\n", "1e", "&o8", "5E-1", "-9d", "12345", "\r\n\r\n", "7\r", "2147483648"};
+    "9e9", "1e9", "&HF",   "&O7", "-.5",   "1d2",      "999", "0",
+    "",    "1 2", " \t\n", "2.9", "e5",    "&H",       "-0",  "0\r\n",
+    "1e",  "&o8", "5E-1",  "-9d", "12345", "\r\n\r\n", "7\r", "2147483648"};
 
 constexpr std::array<const char*, vendilo::kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
-                                                                   "txt2U", "txt2D", "txt2F"};
+                                                                    "txt2U", "txt2D", "txt2F"};
 
-constexpr const char* kButtons[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0", "Cmd2_1", "cmdR_0", "cmdR_1", "CmdCalculate"};
+constexpr const char* kButtons[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0",      "Cmd2_1",
+                                    "cmdR_0", "cmdR_1", "CmdCalculate"};
 
 struct Key {
     Qt::Key key;
@@ -72,22 +74,32 @@ const Key kEditingKeys[] = {
 };
 
 const Key kShortcuts[] = {
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},   {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
-    {Qt::Key_M, Qt::ControlModifier, "Ctrl+M"},   {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"},
-    {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"},   {Qt::Key_R, Qt::ControlModifier, "Ctrl+R"},
-    {Qt::Key_L, Qt::ControlModifier, "Ctrl+L"},   {Qt::Key_G, Qt::ControlModifier, "Ctrl+G"},
-    {Qt::Key_F1, Qt::ControlModifier, "Ctrl+F1"}, {Qt::Key_F2, Qt::ControlModifier, "Ctrl+F2"},
-    {Qt::Key_F3, Qt::ControlModifier, "Ctrl+F3"}, {Qt::Key_F4, Qt::ControlModifier, "Ctrl+F4"},
-    {Qt::Key_F1, Qt::ShiftModifier, "Shift+F1"},  {Qt::Key_F2, Qt::ShiftModifier, "Shift+F2"},
-    {Qt::Key_F3, Qt::ShiftModifier, "Shift+F3"},  {Qt::Key_F4, Qt::ShiftModifier, "Shift+F4"},
-    {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},   {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+A"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
+    {Qt::Key_M, Qt::ControlModifier, "Ctrl+M"},
+    {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"},
+    {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"},
+    {Qt::Key_R, Qt::ControlModifier, "Ctrl+R"},
+    {Qt::Key_L, Qt::ControlModifier, "Ctrl+L"},
+    {Qt::Key_G, Qt::ControlModifier, "Ctrl+G"},
+    {Qt::Key_F1, Qt::ControlModifier, "Ctrl+F1"},
+    {Qt::Key_F2, Qt::ControlModifier, "Ctrl+F2"},
+    {Qt::Key_F3, Qt::ControlModifier, "Ctrl+F3"},
+    {Qt::Key_F4, Qt::ControlModifier, "Ctrl+F4"},
+    {Qt::Key_F1, Qt::ShiftModifier, "Shift+F1"},
+    {Qt::Key_F2, Qt::ShiftModifier, "Shift+F2"},
+    {Qt::Key_F3, Qt::ShiftModifier, "Shift+F3"},
+    {Qt::Key_F4, Qt::ShiftModifier, "Shift+F4"},
+    {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
+    {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+A"},
 };
 
 // Keys for the window's own table, and some it does not list.
-constexpr Qt::Key kWindowKeys[] = {Qt::Key_Alt, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_A,
-                                   Qt::Key_S,   Qt::Key_M,  Qt::Key_D,  Qt::Key_E,  Qt::Key_H,  Qt::Key_L,
-                                   Qt::Key_R,   Qt::Key_G,  Qt::Key_X,  Qt::Key_5,  Qt::Key_F5, Qt::Key_Space,
-                                   Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab};
+constexpr Qt::Key kWindowKeys[] = {
+    Qt::Key_Alt,    Qt::Key_F1,     Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_A,
+    Qt::Key_S,      Qt::Key_M,      Qt::Key_D,  Qt::Key_E,  Qt::Key_H,  Qt::Key_L,
+    Qt::Key_R,      Qt::Key_G,      Qt::Key_X,  Qt::Key_5,  Qt::Key_F5, Qt::Key_Space,
+    Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab};
 
 std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     std::string name = QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
@@ -98,10 +110,14 @@ std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 std::string inQuotes(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out + '"';
 }
@@ -131,8 +147,9 @@ std::string insertAtCaret(Form1& form, NumberField* field, QString text, bool pa
     const std::string modelBefore = form.model().calc.Text(f);
     const QTextCursor cursor = field->textCursor();
     const int start = cursor.selectionStart(), end = cursor.selectionEnd();
-    const int room = NumberField::kMaxTyped - (NumberField::modelLength(shown) -
-                                               NumberField::modelLength(shown.mid(start, end - start)));
+    const int room =
+        NumberField::kMaxTyped -
+        (NumberField::modelLength(shown) - NumberField::modelLength(shown.mid(start, end - start)));
     text = NumberField::shownForm(text);
     if (paste) {
         int used = 0, fits = 0;
@@ -155,28 +172,38 @@ std::string insertAtCaret(Form1& form, NumberField* field, QString text, bool pa
     } else {
         const auto v = vendilo::check::ExpectedValues(NumberField::modelForm(after).toStdString());
         const bool denominator = f == Field::txt1D || f == Field::txt2D;
-        for (std::int64_t x : {v.exact, v.rounded}) allowed.push_back(std::to_string(denominator && x == 0 ? 1 : x));
+        for (std::int64_t x : {v.exact, v.rounded})
+            allowed.push_back(std::to_string(denominator && x == 0 ? 1 : x));
     }
     for (const std::string& a : allowed)
         if (model == a) return {};
     std::string shownAfter = NumberField::modelForm(after).toStdString();
     return std::string(kFieldNames[static_cast<std::size_t>(index)]) + " holds " + inQuotes(model) +
-           " after " + inQuotes(shownAfter) + " was put in, expected " + inQuotes(allowed.front()) + "; ";
+           " after " + inQuotes(shownAfter) + " was put in, expected " + inQuotes(allowed.front()) +
+           "; ";
 }
 
 // What a menu command must have done once the event is over; empty for commands not followed
 // here. The view toggles are read before the command runs.
 std::function<std::string()> expectedEffect(Form1& form, const std::string& item) {
     const vendilo::Form1Model& m = form.model();
-    static const std::pair<const char*, int> kOperations[] = {{"mnuMOA", 1}, {"mnuMOS", 2}, {"mnuMOM", 3}, {"mnuMOD", 4}};
-    static const std::pair<const char*, int> kLanguages[] = {{"mnuEn", 1}, {"mnuRu", 2}, {"mnuLt", 3}, {"mnuDE", 4},
-                                                             {"mnuVEn", 1}, {"mnuVRu", 2}, {"mnuVLt", 3}, {"mnuVDe", 4}};
+    static const std::pair<const char*, int> kOperations[] = {
+        {"mnuMOA", 1}, {"mnuMOS", 2}, {"mnuMOM", 3}, {"mnuMOD", 4}};
+    static const std::pair<const char*, int> kLanguages[] = {
+        {"mnuEn", 1},  {"mnuRu", 2},  {"mnuLt", 3},  {"mnuDE", 4},
+        {"mnuVEn", 1}, {"mnuVRu", 2}, {"mnuVLt", 3}, {"mnuVDe", 4}};
     static const char* const kOptions[] = {"mnuNOFP", "mnuNOFN", "mnuNOFF", "mnuNOFC",
                                            "mnuNOSP", "mnuNOSN", "mnuNOSF", "mnuNOSC"};
     for (auto [name, op] : kOperations)
-        if (item == name) return [&m, op, item] { return m.calc.Operation == op ? "" : item + " did not select its operation; "; };
+        if (item == name)
+            return [&m, op, item] {
+                return m.calc.Operation == op ? "" : item + " did not select its operation; ";
+            };
     for (auto [name, lang] : kLanguages)
-        if (item == name) return [&m, lang, item] { return m.calc.Lang == lang ? "" : item + " did not select its language; "; };
+        if (item == name)
+            return [&m, lang, item] {
+                return m.calc.Lang == lang ? "" : item + " did not select its language; ";
+            };
     for (int i = 0; i < 8; ++i) {
         if (item != kOptions[i]) continue;
         return [&m, i, item] {
@@ -184,16 +211,24 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
             const bool negative = i < 4 ? c.S1_Visible : c.S2_Visible;
             const bool compound = i < 4 ? c.txt1F_Visible : c.txt2F_Visible;
             const int row = i % 4;
-            const bool holds = row == 0 ? !negative : row == 1 ? negative : row == 2 ? !compound : compound;
+            const bool holds = row == 0   ? !negative
+                               : row == 1 ? negative
+                               : row == 2 ? !compound
+                                          : compound;
             return holds ? std::string() : item + " did not set its option; ";
         };
     }
     const vendilo::WindowState& w = m.win;
     auto parts = [&w] {
-        return std::array<bool, 6>{w.mnuMO.visible, w.SBar1_Visible, w.CBar1.Item("MOT").visible,
-                                   w.CBar1.Item("LGT").visible, w.CBar2.Item("NOFT").visible, w.CBar2.Item("NOST").visible};
+        return std::array<bool, 6>{w.mnuMO.visible,
+                                   w.SBar1_Visible,
+                                   w.CBar1.Item("MOT").visible,
+                                   w.CBar1.Item("LGT").visible,
+                                   w.CBar2.Item("NOFT").visible,
+                                   w.CBar2.Item("NOST").visible};
     };
-    static const char* const kViews[] = {"mnuVMenu", "mnuVSBar", "mnuVMOT", "mnuVLGT", "mnuVNOFT", "mnuVNOST"};
+    static const char* const kViews[] = {"mnuVMenu", "mnuVSBar", "mnuVMOT",
+                                         "mnuVLGT",  "mnuVNOFT", "mnuVNOST"};
     const std::array<bool, 6> before = parts();
     for (std::size_t i = 0; i < 6; ++i) {
         if (item != kViews[i]) continue;
@@ -208,7 +243,8 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
         return [parts, any] {
             const std::array<bool, 6> now = parts();
             for (bool shown : now)
-                if (shown == any) return std::string("mnuV did not ") + (any ? "hide" : "show") + " every part; ";
+                if (shown == any)
+                    return std::string("mnuV did not ") + (any ? "hide" : "show") + " every part; ";
             return std::string();
         };
     }
@@ -217,8 +253,10 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
 
 // The menu item that a toolbar button stands for.
 std::string itemOfButton(const QString& toolbar, const QString& key) {
-    static const std::pair<const char*, const char*> kLanguages[] = {{"En", "mnuEn"}, {"Ru", "mnuRu"}, {"Lt", "mnuLt"}, {"De", "mnuDE"}};
-    if (toolbar == QLatin1String("MOT")) return "mnu" + key.mid(3).toStdString();  // tbrMOA -> mnuMOA
+    static const std::pair<const char*, const char*> kLanguages[] = {
+        {"En", "mnuEn"}, {"Ru", "mnuRu"}, {"Lt", "mnuLt"}, {"De", "mnuDE"}};
+    if (toolbar == QLatin1String("MOT"))
+        return "mnu" + key.mid(3).toStdString();  // tbrMOA -> mnuMOA
     if (toolbar == QLatin1String("LGT")) {
         for (auto [k, item] : kLanguages)
             if (key == QLatin1String(k)) return item;
@@ -229,8 +267,9 @@ std::string itemOfButton(const QString& toolbar, const QString& key) {
 }
 
 // The fixed focus order; Tab moves to the next control that is shown and enabled.
-constexpr const char* kFocusOrder[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0", "Cmd2_1", "txt1F", "txt1U", "txt1D",
-                                       "txt2D",  "txt2U",  "txt2F",  "cmdR_0", "cmdR_1", "CmdCalculate"};
+constexpr const char* kFocusOrder[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0",      "Cmd2_1", "txt1F",
+                                       "txt1U",  "txt1D",  "txt2D",       "txt2U",  "txt2F",
+                                       "cmdR_0", "cmdR_1", "CmdCalculate"};
 
 QWidget* nextInFocusOrder(Form1& form, const QWidget* from, bool forward) {
     const int n = static_cast<int>(std::size(kFocusOrder));
@@ -251,7 +290,8 @@ std::string wholeTextSelected(QWidget* w) {
     auto* field = qobject_cast<NumberField*>(w);
     if (!field) return {};
     const QTextCursor cursor = field->textCursor();
-    if (cursor.selectionStart() == 0 && cursor.selectionEnd() == field->toPlainText().size()) return {};
+    if (cursor.selectionStart() == 0 && cursor.selectionEnd() == field->toPlainText().size())
+        return {};
     return widgetName(field) + " took the focus without selecting its text; ";
 }
 
@@ -284,17 +324,23 @@ bool EventSource::eventFilter(QObject* watched, QEvent* e) {
     } else if (auto* dialog = qobject_cast<QDialog*>(watched)) {
         unexpected_ += "a dialog opened past the port: " + widgetName(dialog) + "; ";
         QPointer<QDialog> shown(dialog);
-        QMetaObject::invokeMethod(this, [shown] {
-            if (shown) shown->reject();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [shown] {
+                if (shown) shown->reject();
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }
 
 void EventSource::answerLater() {
-    QMetaObject::invokeMethod(this, [this] {
-        if (answerOpen()) answerLater();  // whatever the answer opened or left open
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (answerOpen()) answerLater();  // whatever the answer opened or left open
+        },
+        Qt::QueuedConnection);
 }
 
 bool EventSource::answerOpen() {
@@ -319,7 +365,8 @@ void EventSource::answer(QMenu* menu) {
     }
     std::vector<QAction*> choices;
     for (QAction* a : menu->actions())
-        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !menu->actionGeometry(a).isEmpty())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled() &&
+            !menu->actionGeometry(a).isEmpty())
             choices.push_back(a);
     const std::string name = widgetName(menu);
     if (choices.empty() || below(3) == 0) {
@@ -329,7 +376,9 @@ void EventSource::answer(QMenu* menu) {
         return;
     }
     QAction* chosen = choices[below(static_cast<std::uint32_t>(choices.size()))];
-    port_.note(name + ": " + (chosen->objectName().isEmpty() ? chosen->text() : chosen->objectName()).toStdString());
+    port_.note(
+        name + ": " +
+        (chosen->objectName().isEmpty() ? chosen->text() : chosen->objectName()).toStdString());
     if (QMenu* sub = chosen->menu()) {
         // A click opens a submenu only after a hover delay; the Right key opens it at once. It is
         // answered when it shows.
@@ -344,7 +393,10 @@ void EventSource::answer(QMenu* menu) {
 
 void EventSource::answer(QMessageBox* box) {
     const std::uint32_t how = below(4);
-    port_.note(std::string("box closed by ") + (how == 0 ? "Return" : how == 1 ? "Escape" : how == 2 ? "Space" : "OK"));
+    port_.note(std::string("box closed by ") + (how == 0   ? "Return"
+                                                : how == 1 ? "Escape"
+                                                : how == 2 ? "Space"
+                                                           : "OK"));
     if (how == 0)
         QTest::keyClick(box, Qt::Key_Return);
     else if (how == 1)
@@ -369,7 +421,8 @@ void EventSource::reactivate() {
     // On a desktop a popup never takes the activation from the main window; the offscreen
     // platform hands it to the popup and, once it closes, to nobody. It is given back here, and
     // with it the focus to the control that had it.
-    if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() && QApplication::activeWindow() != &form_) {
+    if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+        QApplication::activeWindow() != &form_) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(&form_);
@@ -381,7 +434,8 @@ QWidget* EventSource::keyTarget() {
     reactivate();
     // Where the window system delivers a key: a grab, an open popup, the focus, else the window.
     if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* focus = QApplication::focusWidget()) return focus;
     return &form_;
 }
@@ -401,10 +455,12 @@ SoakEvent EventSource::Next() {
         Kind kind;
     };
     static const Weighted kinds[] = {
-        {12, &EventSource::focusChange}, {20, &EventSource::typing},     {7, &EventSource::editingKey},
-        {5, &EventSource::enter},        {9, &EventSource::paste},       {14, &EventSource::pushButton},
-        {9, &EventSource::toolButton},   {7, &EventSource::menuTrigger}, {6, &EventSource::shortcutKey},
-        {5, &EventSource::windowKey},    {8, &EventSource::mousePress},  {1, &EventSource::lintTick},
+        {12, &EventSource::focusChange}, {20, &EventSource::typing},
+        {7, &EventSource::editingKey},   {5, &EventSource::enter},
+        {9, &EventSource::paste},        {14, &EventSource::pushButton},
+        {9, &EventSource::toolButton},   {7, &EventSource::menuTrigger},
+        {6, &EventSource::shortcutKey},  {5, &EventSource::windowKey},
+        {8, &EventSource::mousePress},   {1, &EventSource::lintTick},
         {1, &EventSource::altKey},       {2, &EventSource::menuBarClick},
     };
     std::uint32_t total = 0;
@@ -434,11 +490,14 @@ QWidget* EventSource::randomVisibleField() {
 }
 
 QPoint EventSource::pointIn(const QWidget* w) {
-    return QPoint(1 + static_cast<int>(below(static_cast<std::uint32_t>(std::max(1, w->width() - 2)))),
-                  1 + static_cast<int>(below(static_cast<std::uint32_t>(std::max(1, w->height() - 2)))));
+    return QPoint(
+        1 + static_cast<int>(below(static_cast<std::uint32_t>(std::max(1, w->width() - 2)))),
+        1 + static_cast<int>(below(static_cast<std::uint32_t>(std::max(1, w->height() - 2)))));
 }
 
-void EventSource::clickField(QWidget* field) { QTest::mouseClick(field, Qt::LeftButton, {}, pointIn(field)); }
+void EventSource::clickField(QWidget* field) {
+    QTest::mouseClick(field, Qt::LeftButton, {}, pointIn(field));
+}
 
 bool EventSource::focusChange(SoakEvent& ev) {
     switch (below(7)) {
@@ -467,7 +526,8 @@ bool EventSource::focusChange(SoakEvent& ev) {
         key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
         QWidget* to = QApplication::focusWidget();
         if (expected && to != expected)
-            ev.failure += "the focus went to " + widgetName(to) + ", not to " + widgetName(expected) + "; ";
+            ev.failure +=
+                "the focus went to " + widgetName(to) + ", not to " + widgetName(expected) + "; ";
         if (to != from) ev.failure += wholeTextSelected(to);
         return true;
     }
@@ -489,7 +549,8 @@ bool EventSource::typing(SoakEvent& ev) {
     }
     ev.what += "type into " + widgetName(QApplication::focusWidget()) + ": ";
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::string c = below(2) ? std::string(1, static_cast<char>('0' + below(10))) : kTyped[below(kTyped.size())];
+        const std::string c = below(2) ? std::string(1, static_cast<char>('0' + below(10)))
+                                       : kTyped[below(kTyped.size())];
         typed += c;
         const QString text = q(c);
         auto press = [&] {
@@ -525,7 +586,8 @@ bool EventSource::enter(SoakEvent& ev) {
     // In a field, and on the default button itself, Enter presses the default button.
     if ((qobject_cast<NumberField*>(focus) || widgetName(focus) == "CmdCalculate") &&
         clicked_ != std::vector<std::string>{"CmdCalculate"})
-        ev.failure += "Enter pressed " + std::to_string(clicked_.size()) + " buttons, not CmdCalculate; ";
+        ev.failure +=
+            "Enter pressed " + std::to_string(clicked_.size()) + " buttons, not CmdCalculate; ";
     return true;
 }
 
@@ -537,9 +599,9 @@ bool EventSource::paste(SoakEvent& ev) {
         const std::uint32_t length = below(7);
         for (std::uint32_t i = 0; i < length; ++i) {
             const std::uint32_t r = below(12);
-            text += r < 6 ? std::string(1, static_cast<char>('0' + below(10)))
-                  : r == 6 ? std::string(below(2) ? "\r\n" : "\n")
-                           : std::string(kTyped[below(kTyped.size())]);
+            text += r < 6    ? std::string(1, static_cast<char>('0' + below(10)))
+                    : r == 6 ? std::string(below(2) ? "\r\n" : "\n")
+                             : std::string(kTyped[below(kTyped.size())]);
         }
     }
     QApplication::clipboard()->setText(q(text));
@@ -552,7 +614,9 @@ bool EventSource::paste(SoakEvent& ev) {
     }
     const std::uint32_t way = below(4);
     ev.what += "paste " + inQuotes(text) +
-               (way == 0 ? " by Shift+Insert" : way == 1 ? " by paste() of " + widgetName(field) : " by Ctrl+V");
+               (way == 0   ? " by Shift+Insert"
+                : way == 1 ? " by paste() of " + widgetName(field)
+                           : " by Ctrl+V");
     ev.failure += insertAtCaret(form_, field, q(text), true, [&] {
         if (way == 0)
             key(Qt::Key_Insert, Qt::ShiftModifier);
@@ -567,7 +631,8 @@ bool EventSource::paste(SoakEvent& ev) {
 bool EventSource::pushButton(SoakEvent& ev) {
     // CmdCalculate twice as often as each of the others.
     const std::size_t pick = below(std::size(kButtons) + 1);
-    auto* button = form_.findChild<QPushButton*>(QLatin1String(kButtons[std::min(pick, std::size(kButtons) - 1)]));
+    auto* button = form_.findChild<QPushButton*>(
+        QLatin1String(kButtons[std::min(pick, std::size(kButtons) - 1)]));
     const bool enabled = button->isEnabled();
     clicked_.clear();
     if (enabled && below(5) == 0) {
@@ -580,8 +645,11 @@ bool EventSource::pushButton(SoakEvent& ev) {
         ev.mustChangeNothing = !enabled;
         QTest::mouseClick(button, Qt::LeftButton, {}, pointIn(button));
     }
-    const std::vector<std::string> want = enabled ? std::vector<std::string>{widgetName(button)} : std::vector<std::string>{};
-    if (clicked_ != want) ev.failure += widgetName(button) + " was clicked " + std::to_string(clicked_.size()) + " times; ";
+    const std::vector<std::string> want =
+        enabled ? std::vector<std::string>{widgetName(button)} : std::vector<std::string>{};
+    if (clicked_ != want)
+        ev.failure +=
+            widgetName(button) + " was clicked " + std::to_string(clicked_.size()) + " times; ";
     return true;
 }
 
@@ -590,12 +658,14 @@ bool EventSource::toolButton(SoakEvent& ev) {
     for (QToolBar* bar : form_.findChildren<QToolBar*>())
         for (QAction* a : bar->actions())
             if (!a->isSeparator())
-                if (QWidget* w = bar->widgetForAction(a); w && w->isVisible()) shown.emplace_back(bar, a);
+                if (QWidget* w = bar->widgetForAction(a); w && w->isVisible())
+                    shown.emplace_back(bar, a);
     if (shown.empty()) return false;
     auto [bar, action] = shown[below(static_cast<std::uint32_t>(shown.size()))];
     QWidget* button = bar->widgetForAction(action);
     ev.what = "click toolbar " + widgetName(bar) + "/" + action->objectName().toStdString();
-    const auto effect = expectedEffect(form_, itemOfButton(bar->objectName(), action->objectName()));
+    const auto effect =
+        expectedEffect(form_, itemOfButton(bar->objectName(), action->objectName()));
     QTest::mouseClick(button, Qt::LeftButton, {}, pointIn(button));
     if (effect) ev.failure += effect();
     return true;
@@ -604,7 +674,8 @@ bool EventSource::toolButton(SoakEvent& ev) {
 bool EventSource::menuTrigger(SoakEvent& ev) {
     std::vector<QAction*> items;
     for (QAction* a : form_.findChildren<QAction*>())
-        if (!a->isSeparator() && probe::modelItem(form_.model(), a->objectName())) items.push_back(a);
+        if (!a->isSeparator() && probe::modelItem(form_.model(), a->objectName()))
+            items.push_back(a);
     QAction* chosen = items[below(static_cast<std::uint32_t>(items.size()))];
     ev.what = "trigger " + chosen->objectName().toStdString();
     const auto effect = expectedEffect(form_, chosen->objectName().toStdString());
@@ -628,7 +699,8 @@ bool EventSource::menuBarClick(SoakEvent& ev) {
         if (amp < 0 || amp + 1 >= caption.size()) return false;
         const QChar letter = caption.at(amp + 1).toUpper();
         if (letter < QLatin1Char('A') || letter > QLatin1Char('Z')) return false;
-        ev.what = "key Alt+" + QString(letter).toStdString() + " to " + widgetName(QApplication::focusWidget());
+        ev.what = "key Alt+" + QString(letter).toStdString() + " to " +
+                  widgetName(QApplication::focusWidget());
         key(Qt::Key(letter.unicode()), Qt::AltModifier);
     } else {
         ev.what = "click the menu bar's " + top->objectName().toStdString();
@@ -654,18 +726,24 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     };
     static constexpr int kOperation[] = {1, 2, 3, 4};
     static constexpr int kLanguage[] = {1, 2, 3, 4};
-    if (pick < 4) expect(c.Operation == kOperation[pick], "the shortcut did not select its operation");
-    if (pick >= 4 && pick < 8) expect(c.Lang == kLanguage[pick - 4], "the shortcut did not select its language");
+    if (pick < 4)
+        expect(c.Operation == kOperation[pick], "the shortcut did not select its operation");
+    if (pick >= 4 && pick < 8)
+        expect(c.Lang == kLanguage[pick - 4], "the shortcut did not select its language");
     if (pick >= 8 && pick < 16) {
         const bool first = pick < 12;
         const std::size_t row = (pick - 8) % 4;
         const bool negative = first ? c.S1_Visible : c.S2_Visible;
         const bool compound = first ? c.txt1F_Visible : c.txt2F_Visible;
-        expect(row == 0 ? !negative : row == 1 ? negative : row == 2 ? !compound : compound,
+        expect(row == 0   ? !negative
+               : row == 1 ? negative
+               : row == 2 ? !compound
+                          : compound,
                "the shortcut did not set its number option");
     }
     if (pick == 16) expect(c.Lang == (window ? 2 : lang), "Ctrl+H and the language");
-    if (pick == 17) expect(c.Operation == (window ? 1 : operation), "Ctrl+Shift+A and the operation");
+    if (pick == 17)
+        expect(c.Operation == (window ? 1 : operation), "Ctrl+Shift+A and the operation");
     expect(port_.popups.empty(), "a shortcut opened the view menu");
     return true;
 }
@@ -673,10 +751,15 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
 bool EventSource::windowKey(SoakEvent& ev) {
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     const Qt::Key pressed = kWindowKeys[below(std::size(kWindowKeys))];
-    static const Qt::KeyboardModifiers kMods[] = {
-        Qt::NoModifier, Qt::ControlModifier, Qt::ControlModifier, Qt::ShiftModifier,
-        Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier};
-    const Qt::KeyboardModifiers mods = pressed == Qt::Key_Alt ? Qt::NoModifier : kMods[below(std::size(kMods))];
+    static const Qt::KeyboardModifiers kMods[] = {Qt::NoModifier,
+                                                  Qt::ControlModifier,
+                                                  Qt::ControlModifier,
+                                                  Qt::ShiftModifier,
+                                                  Qt::ControlModifier | Qt::ShiftModifier,
+                                                  Qt::AltModifier,
+                                                  Qt::ControlModifier | Qt::AltModifier};
+    const Qt::KeyboardModifiers mods =
+        pressed == Qt::Key_Alt ? Qt::NoModifier : kMods[below(std::size(kMods))];
     ev.what = "clear the focus, key " + keyName(pressed, mods) + " to the window";
     const bool alt = pressed == Qt::Key_Alt || (mods & Qt::AltModifier);
     key(pressed, mods);
@@ -701,10 +784,12 @@ bool EventSource::windowKey(SoakEvent& ev) {
         if (pressed == Qt::Key_F4) expect(compound, "F4 left the number in fraction form");
     }
     if (ctrl) {
-        const std::pair<Qt::Key, int> operations[] = {{Qt::Key_A, 1}, {Qt::Key_S, 2}, {Qt::Key_M, 3}, {Qt::Key_D, 4}};
+        const std::pair<Qt::Key, int> operations[] = {
+            {Qt::Key_A, 1}, {Qt::Key_S, 2}, {Qt::Key_M, 3}, {Qt::Key_D, 4}};
         for (auto [k, op] : operations)
             if (pressed == k) expect(c.Operation == op, "the table did not select the operation");
-        const std::pair<Qt::Key, int> languages[] = {{Qt::Key_E, 1}, {Qt::Key_H, 2}, {Qt::Key_L, 3}};
+        const std::pair<Qt::Key, int> languages[] = {
+            {Qt::Key_E, 1}, {Qt::Key_H, 2}, {Qt::Key_L, 3}};
         for (auto [k, lang] : languages)
             if (pressed == k) expect(c.Lang == lang, "the table did not select the language");
     }
@@ -719,7 +804,8 @@ bool EventSource::mousePress(SoakEvent& ev) {
         QWidget* field = randomVisibleField();
         at = field->mapTo(client, pointIn(field));
     } else if (region < 4) {
-        at = QPoint(60 + static_cast<int>(below(416)), 368 + static_cast<int>(below(27)));  // about the strip
+        at = QPoint(60 + static_cast<int>(below(416)),
+                    368 + static_cast<int>(below(27)));  // about the strip
     } else if (region < 8) {
         for (int i = 0; i < 40; ++i) {  // the window's own surface, where there is any
             at = QPoint(static_cast<int>(below(static_cast<std::uint32_t>(client->width()))),
@@ -731,7 +817,9 @@ bool EventSource::mousePress(SoakEvent& ev) {
                     static_cast<int>(below(static_cast<std::uint32_t>(client->height()))));
     }
     const std::uint32_t b = below(10);
-    const Qt::MouseButton button = b < 6 ? Qt::RightButton : b < 9 ? Qt::LeftButton : Qt::MiddleButton;
+    const Qt::MouseButton button = b < 6   ? Qt::RightButton
+                                   : b < 9 ? Qt::LeftButton
+                                           : Qt::MiddleButton;
     Qt::KeyboardModifiers mods;
     if (chance(50)) mods |= Qt::AltModifier;
     if (chance(15)) mods |= Qt::ControlModifier;
@@ -744,8 +832,11 @@ bool EventSource::mousePress(SoakEvent& ev) {
     const bool surface = target == client;
     const auto& c = calcOf(form_);
     const int clicksBefore = c.AboutClicks;
-    ev.what = std::string(button == Qt::RightButton ? "right" : button == Qt::LeftButton ? "left" : "middle") +
-              (twice ? " double" : "") + " press" + (mods ? " with " + keyName(Qt::Key(0), mods) : "") + " at (" +
+    ev.what = std::string(button == Qt::RightButton  ? "right"
+                          : button == Qt::LeftButton ? "left"
+                                                     : "middle") +
+              (twice ? " double" : "") + " press" +
+              (mods ? " with " + keyName(Qt::Key(0), mods) : "") + " at (" +
               std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " + widgetName(target);
 
     QPointer<QWidget> guard(target);
@@ -765,17 +856,22 @@ bool EventSource::mousePress(SoakEvent& ev) {
     const bool right = button == Qt::RightButton;
     const std::size_t expected = surface && right ? presses : 0;
     if (port_.popups.size() != expected)
-        ev.failure += "view menu opened " + std::to_string(port_.popups.size()) + " times, expected " +
-                      std::to_string(expected) + "; ";
+        ev.failure += "view menu opened " + std::to_string(port_.popups.size()) +
+                      " times, expected " + std::to_string(expected) + "; ";
     for (const QPoint& p : port_.popups)
-        if (p != at * 15) ev.failure += "view menu opened at (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") twips; ";
+        if (p != at * 15)
+            ev.failure += "view menu opened at (" + std::to_string(p.x()) + ", " +
+                          std::to_string(p.y()) + ") twips; ";
     if (surface && right && (mods & Qt::AltModifier)) {
         const int x = at.x() * 15, y = at.y() * 15;
         const bool counted = y > 5600 && x > 1000 && x < 7000;
-        const int want = counted ? std::min<int>(255, clicksBefore + static_cast<int>(presses)) : clicksBefore;
+        const int want =
+            counted ? std::min<int>(255, clicksBefore + static_cast<int>(presses)) : clicksBefore;
         if (c.AboutClicks != want)
-            ev.failure += "About count " + std::to_string(c.AboutClicks) + ", expected " + std::to_string(want) + "; ";
-        if (!form_.model().win.Lint_Enabled) ev.failure += "Alt and right press left Lint disabled; ";
+            ev.failure += "About count " + std::to_string(c.AboutClicks) + ", expected " +
+                          std::to_string(want) + "; ";
+        if (!form_.model().win.Lint_Enabled)
+            ev.failure += "Alt and right press left Lint disabled; ";
     } else if (c.AboutClicks != clicksBefore) {
         ev.failure += "the About count changed; ";
     }
@@ -798,6 +894,8 @@ bool EventSource::altKey(SoakEvent& ev) {
     ev.what = "key Alt to " + widgetName(focus);
     const bool window = !focus || focus == &form_ || focus == form_.clientArea();
     key(Qt::Key_Alt);
-    if (window != !port_.popups.empty()) ev.failure += "Alt opened the view menu " + std::to_string(port_.popups.size()) + " times; ";
+    if (window != !port_.popups.empty())
+        ev.failure +=
+            "Alt opened the view menu " + std::to_string(port_.popups.size()) + " times; ";
     return true;
 }

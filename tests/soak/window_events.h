@@ -69,9 +69,9 @@ private:
     Form1& form_;
     SoakPort& port_;
     vendilo::check::Rng& rng_;
-    int answers_ = 0;         // menus answered during the current event
+    int answers_ = 0;                   // menus answered during the current event
     std::vector<std::string> clicked_;  // push buttons clicked, by name
-    std::string unexpected_;  // what went wrong outside any one check
+    std::string unexpected_;            // what went wrong outside any one check
 };
 
 // A readable name for a widget: its object name, else its class.

@@ -28,7 +28,8 @@ public:
         real_ = real;
     }
 
-    void ShowMessage(std::string_view text, std::string_view title, vendilo::MessageIcon icon) override {
+    void ShowMessage(std::string_view text, std::string_view title,
+                     vendilo::MessageIcon icon) override {
         messages.push_back({std::string(text), std::string(title), icon});
         note("message \"" + std::string(title) + "\"");
         if (real_) form_->ShowMessage(text, title, icon);

@@ -29,7 +29,8 @@ constexpr std::size_t kEventsShown = 25;
 std::string qtSaid;
 
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    static const char* const kNoise[] = {"This plugin does not support", "not accepted by receiving widget",
+    static const char* const kNoise[] = {"This plugin does not support",
+                                         "not accepted by receiving widget",
                                          "XDG_RUNTIME_DIR not set"};
     for (const char* noise : kNoise)
         if (message.contains(QLatin1String(noise))) return;
@@ -43,17 +44,24 @@ int Usage() {
     return 2;
 }
 
-void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sessions, double seconds) {
-    std::printf("events %llu in %llu windows, %.1f s, %.0f events/s\n", static_cast<unsigned long long>(events),
-                static_cast<unsigned long long>(sessions), seconds, seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
-    std::printf("calculations checked against the reference %llu, refused: divide by zero %llu, too large %llu\n",
-                static_cast<unsigned long long>(c.calculations), static_cast<unsigned long long>(c.divideByZero),
-                static_cast<unsigned long long>(c.tooLarge));
+void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sessions,
+                 double seconds) {
+    std::printf("events %llu in %llu windows, %.1f s, %.0f events/s\n",
+                static_cast<unsigned long long>(events), static_cast<unsigned long long>(sessions),
+                seconds, seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
+    std::printf(
+        "calculations checked against the reference %llu, refused: divide by zero %llu, too large "
+        "%llu\n",
+        static_cast<unsigned long long>(c.calculations),
+        static_cast<unsigned long long>(c.divideByZero),
+        static_cast<unsigned long long>(c.tooLarge));
     std::printf("reductions %llu, conversions %llu, refused conversions %llu\n",
-                static_cast<unsigned long long>(c.reductions), static_cast<unsigned long long>(c.conversions),
+                static_cast<unsigned long long>(c.reductions),
+                static_cast<unsigned long long>(c.conversions),
                 static_cast<unsigned long long>(c.refusedConversions));
     std::printf("clicks on disabled buttons %llu, view menus opened %llu, About messages %llu\n",
-                static_cast<unsigned long long>(c.disabledClicks), static_cast<unsigned long long>(c.popups),
+                static_cast<unsigned long long>(c.disabledClicks),
+                static_cast<unsigned long long>(c.popups),
                 static_cast<unsigned long long>(c.aboutMessages));
 }
 
@@ -82,9 +90,10 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
-    std::printf("seed %llu, %llu events (replay: scripts/soak --window --seed %llu --events %llu)\n",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events));
+    std::printf(
+        "seed %llu, %llu events (replay: scripts/soak --window --seed %llu --events %llu)\n",
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events));
     std::fflush(stdout);
 
     const auto start = std::chrono::steady_clock::now();
@@ -93,7 +102,8 @@ int main(int argc, char** argv) {
     std::uint64_t done = 0, sessionCount = 0;
     std::deque<std::string> recent;
     while (done < events) {
-        const std::uint64_t length = std::min<std::uint64_t>(1 + sessions.Below(kLongestSession), events - done);
+        const std::uint64_t length =
+            std::min<std::uint64_t>(1 + sessions.Below(kLongestSession), events - done);
         vendilo::check::Rng rng(sessions.Next());
         SoakPort port(rng);
         auto form = std::make_unique<Form1>(&port);
@@ -119,7 +129,8 @@ int main(int argc, char** argv) {
                 checks.beforeEvent();
                 qtSaid.clear();
                 SoakEvent ev = source.Next();
-                failure = (ev.failure.empty() ? "" : ev.failure + "\n") + qtSaid + checks.afterEvent(ev.mustChangeNothing);
+                failure = (ev.failure.empty() ? "" : ev.failure + "\n") + qtSaid +
+                          checks.afterEvent(ev.mustChangeNothing);
                 ++done;
                 recent.push_back(std::to_string(done) + ": " + ev.what);
                 if (trace) std::printf("%s\n", recent.back().c_str());
@@ -127,22 +138,28 @@ int main(int argc, char** argv) {
             }
             counts += checks.counts();
             if (!failure.empty()) {
-                std::printf("FAILED at event %llu (event %llu of window %llu, which opened after event %llu), seed %llu\n%s",
-                            static_cast<unsigned long long>(done), static_cast<unsigned long long>(done - first),
-                            static_cast<unsigned long long>(sessionCount), static_cast<unsigned long long>(first),
-                            static_cast<unsigned long long>(seed), failure.c_str());
+                std::printf(
+                    "FAILED at event %llu (event %llu of window %llu, which opened after event "
+                    "%llu), seed %llu\n%s",
+                    static_cast<unsigned long long>(done),
+                    static_cast<unsigned long long>(done - first),
+                    static_cast<unsigned long long>(sessionCount),
+                    static_cast<unsigned long long>(first), static_cast<unsigned long long>(seed),
+                    failure.c_str());
                 std::printf("last events:\n");
                 for (const std::string& line : recent) std::printf("  %s\n", line.c_str());
                 std::printf("model now: %s\n", checks.dump().c_str());
                 std::printf("replay: scripts/soak --window --seed %llu --events %llu\n",
-                            static_cast<unsigned long long>(seed), static_cast<unsigned long long>(done));
+                            static_cast<unsigned long long>(seed),
+                            static_cast<unsigned long long>(done));
             }
         }
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!failure.empty()) return 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     PrintCounts(counts, done, sessionCount, seconds);
     std::printf("passed: no failure\n");
     return 0;

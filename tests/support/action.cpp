@@ -112,13 +112,15 @@ std::vector<std::string> Characters(std::string_view text) {
 
 std::string Describe(const Action& a) {
     switch (a.kind) {
-    case ActionKind::Paste: return "paste " + std::string(FieldName(a.field)) + " " + Quoted(a.text);
+    case ActionKind::Paste:
+        return "paste " + std::string(FieldName(a.field)) + " " + Quoted(a.text);
     case ActionKind::Key:
         return "key " + std::string(FieldName(a.field)) + " " + std::to_string(a.position) + " " +
                Quoted(a.text);
     case ActionKind::Erase:
         return "erase " + std::string(FieldName(a.field)) + " " + std::to_string(a.position);
-    case ActionKind::Option: return std::string(kOptionNames.at(static_cast<std::size_t>(a.number)));
+    case ActionKind::Option:
+        return std::string(kOptionNames.at(static_cast<std::size_t>(a.number)));
     case ActionKind::Click:
         return std::string(kClickNames.at(static_cast<std::size_t>(a.number))) + "(" +
                std::to_string(a.index) + ")";
@@ -158,7 +160,9 @@ std::optional<Action> ParseAction(std::string_view text) {
             if (!t) return std::nullopt;
             a.text = *t;
         }
-        a.kind = word == "paste" ? ActionKind::Paste : word == "key" ? ActionKind::Key : ActionKind::Erase;
+        a.kind = word == "paste" ? ActionKind::Paste
+                 : word == "key" ? ActionKind::Key
+                                 : ActionKind::Erase;
     } else if (word == "calculate") {
         a.kind = ActionKind::Calculate;
     } else if (int o = Find(kOptionNames, word); o >= 0) {
@@ -221,7 +225,8 @@ std::optional<std::string> EditedText(const Action& a, std::string_view current)
         chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(at), Characters(a.text).front());
     } else if (a.kind == ActionKind::Erase) {
         if (chars.empty()) return std::nullopt;
-        chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(a.position) % chars.size()));
+        chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(
+                                        static_cast<std::size_t>(a.position) % chars.size()));
     } else {
         return std::nullopt;
     }

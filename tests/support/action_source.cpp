@@ -8,13 +8,13 @@ namespace vendilo::check {
 namespace {
 
 constexpr std::array<std::string_view, 31> kAlphabet{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", ".", "e", "E", "d",
+    "0", "1", "2", "3", "4", "5",  "6",  "7",  "8", "9", "+", "-", ".", "e",        "E",       "d",
     "D", "&", "H", "O", " ", "\t", "\r", "\n", "x", "F", "b", "h", "o", "\xD0\xB6", "\xC3\xA9"};
 
 // Texts that reach the corners of the parse within the three characters a user can type.
 constexpr std::array<std::string_view, 20> kCorners{
-    "9e9", "1e9", "&HF", "&O7", "-.5", "1d2", "999", "0",   "",    "1 2",
-    " \t\n", "2.9", "e5", "&H",  "-0",  "0\r\n", "1e", "&o8", "5E-1", "-9d"};
+    "9e9",   "1e9", "&HF", "&O7", "-.5", "1d2",   "999", "0",   "",     "1 2",
+    " \t\n", "2.9", "e5",  "&H",  "-0",  "0\r\n", "1e",  "&o8", "5E-1", "-9d"};
 
 std::string Text(Choices& c) {
     std::uint32_t style = c.Below(10);

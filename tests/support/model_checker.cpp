@@ -12,7 +12,8 @@ namespace vendilo::check {
 
 namespace {
 
-constexpr std::array<std::string_view, kFieldCount> kStartTexts{"0\r\n", "1", "0\r\n", "0", "1", "0\r\n"};
+constexpr std::array<std::string_view, kFieldCount> kStartTexts{"0\r\n", "1", "0\r\n",
+                                                                "0",     "1", "0\r\n"};
 constexpr std::array<std::string_view, kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
                                                                 "txt2U", "txt2D", "txt2F"};
 constexpr std::array<std::string_view, 4> kLgtKeys{"En", "Ru", "Lt", "De"};
@@ -26,7 +27,9 @@ int OperandOf(Field f) { return At(f) < 3 ? 0 : 1; }
 bool IsNumerator(Field f) { return f == Field::txt1U || f == Field::txt2U; }
 bool IsDenominator(Field f) { return f == Field::txt1D || f == Field::txt2D; }
 // Index into the cache N1, D1, N2, D2 of a numerator or denominator field.
-std::size_t CacheOf(Field f) { return 2 * static_cast<std::size_t>(OperandOf(f)) + (IsDenominator(f) ? 1 : 0); }
+std::size_t CacheOf(Field f) {
+    return 2 * static_cast<std::size_t>(OperandOf(f)) + (IsDenominator(f) ? 1 : 0);
+}
 
 bool Canonical(std::string_view t) {
     if (t.empty() || t.size() > 10) return false;
@@ -95,10 +98,14 @@ struct ModelChecker::Snapshot {
     // Names and values of the members that differ from another snapshot.
     std::string Diff(const Snapshot& actual) const {
         std::ostringstream out;
-        auto put = [&out](const std::string& name, const std::string& want, const std::string& got) {
-            if (want != got) out << ' ' << name << " is \"" << Escaped(got) << "\", expected \"" << Escaped(want) << '"';
+        auto put = [&out](const std::string& name, const std::string& want,
+                          const std::string& got) {
+            if (want != got)
+                out << ' ' << name << " is \"" << Escaped(got) << "\", expected \"" << Escaped(want)
+                    << '"';
         };
-        for (std::size_t i = 0; i < text.size(); ++i) put(std::string(kFieldNames[i]), text[i], actual.text[i]);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            put(std::string(kFieldNames[i]), text[i], actual.text[i]);
         for (int k = 0; k < 2; ++k) {
             std::string n = std::to_string(k + 1);
             put("S" + n + "_Visible", Str(negative[k]), Str(actual.negative[k]));
@@ -127,11 +134,12 @@ struct ModelChecker::Snapshot {
         for (int k = 0; k < 2; ++k) {
             out << (k ? " | 2nd " : "1st ") << (negative[k] ? "-" : "");
             if (wholeVisible[k]) out << Escaped(text[At(Whole(k))]) << ' ';
-            out << Escaped(text[At(Num(k))]) << '/' << Escaped(text[At(Den(k))]) << (wholeVisible[k] ? "" : " (whole \"" + Escaped(text[At(Whole(k))]) + "\")");
+            out << Escaped(text[At(Num(k))]) << '/' << Escaped(text[At(Den(k))])
+                << (wholeVisible[k] ? "" : " (whole \"" + Escaped(text[At(Whole(k))]) + "\")");
             out << " buttons " << enabled[k][0] << enabled[k][1];
         }
-        out << " | result " << (SR ? "-" : "") << (lblRF_Visible ? lblRF + " " : "") << lblRU << '/' << lblRD
-            << " buttons " << enabled[2][0] << enabled[2][1];
+        out << " | result " << (SR ? "-" : "") << (lblRF_Visible ? lblRF + " " : "") << lblRU << '/'
+            << lblRD << " buttons " << enabled[2][0] << enabled[2][1];
         out << " | cache " << cache[0] << '/' << cache[1] << ' ' << cache[2] << '/' << cache[3];
         out << " | Operation " << operation << " Lang " << lang;
         return out.str();
@@ -166,7 +174,8 @@ void ModelChecker::Fail(const std::string& what) {
     if (failure_.empty()) failure_ = what;
 }
 
-void ModelChecker::Expect(const Snapshot& expected, const Snapshot& actual, const std::string& what) {
+void ModelChecker::Expect(const Snapshot& expected, const Snapshot& actual,
+                          const std::string& what) {
     if (!(expected == actual)) Fail(what + ":" + expected.Diff(actual));
 }
 
@@ -176,7 +185,8 @@ namespace {
 // the reference always reads exactly.
 std::int64_t V(std::string_view text) { return ExpectedValue(text).value_or(-1); }
 
-Entry EntryOf(const std::array<std::string, kFieldCount>& text, bool negative, bool compound, int k) {
+Entry EntryOf(const std::array<std::string, kFieldCount>& text, bool negative, bool compound,
+              int k) {
     return {negative, compound, V(text[At(Num(k))]), V(text[At(Den(k))]), V(text[At(Whole(k))])};
 }
 
@@ -190,21 +200,23 @@ std::string ModelChecker::Step(const Action& a) {
     Run(a, before);
     if (failure_.empty()) CheckInvariants();
     if (failure_.empty()) return {};
-    return failure_ + "\n  action: " + Describe(a) + "\n  before: " + before.Shown() + "\n  after:  " + Take().Shown();
+    return failure_ + "\n  action: " + Describe(a) + "\n  before: " + before.Shown() +
+           "\n  after:  " + Take().Shown();
 }
 
 void ModelChecker::CheckMessages(std::size_t expected, std::string_view text) {
     if (log_.messages.size() != expected) {
-        Fail("messages: " + Str(static_cast<std::int64_t>(log_.messages.size())) + " shown, expected " +
-             Str(static_cast<std::int64_t>(expected)) +
+        Fail("messages: " + Str(static_cast<std::int64_t>(log_.messages.size())) +
+             " shown, expected " + Str(static_cast<std::int64_t>(expected)) +
              (log_.messages.empty() ? "" : " (first: \"" + log_.messages[0].text + "\")"));
         return;
     }
     if (expected == 0) return;
     const Message& m = log_.messages[0];
     if (m.text != text || m.title != Text(calc_.Lang, "041") || m.icon != MessageIcon::Error)
-        Fail("message: \"" + m.text + "\" titled \"" + m.title + "\", expected \"" + std::string(text) +
-             "\" titled \"" + std::string(Text(calc_.Lang, "041")) + "\" with the error icon");
+        Fail("message: \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
+             std::string(text) + "\" titled \"" + std::string(Text(calc_.Lang, "041")) +
+             "\" with the error icon");
 }
 
 void ModelChecker::Run(const Action& a, const Snapshot& before) {
@@ -227,8 +239,9 @@ void ModelChecker::Run(const Action& a, const Snapshot& before) {
     }
     case ActionKind::Option: {
         void (CalculatorState::*handlers[8])() = {
-            &CalculatorState::mnuNOFP_Click, &CalculatorState::mnuNOFN_Click, &CalculatorState::mnuNOFF_Click,
-            &CalculatorState::mnuNOFC_Click, &CalculatorState::mnuNOSP_Click, &CalculatorState::mnuNOSN_Click,
+            &CalculatorState::mnuNOFP_Click, &CalculatorState::mnuNOFN_Click,
+            &CalculatorState::mnuNOFF_Click, &CalculatorState::mnuNOFC_Click,
+            &CalculatorState::mnuNOSP_Click, &CalculatorState::mnuNOSN_Click,
             &CalculatorState::mnuNOSF_Click, &CalculatorState::mnuNOSC_Click};
         (calc_.*handlers[a.number])();
         CheckOption(a, before);
@@ -400,8 +413,10 @@ void ModelChecker::CheckResultClick(int index, const Snapshot& before) {
     }
     Expect(expected, after, std::string(index == 0 ? "result reduction" : "result conversion"));
     const mpq_class was(mpz_class(u) + mpz_class(d) * w, d);
-    const mpq_class is(mpz_class(V(after.lblRU)) + mpz_class(V(after.lblRD)) * V(after.lblRF), V(after.lblRD));
-    if (mpq_class(was - is) != 0) Fail("result value changed from " + was.get_str() + " to " + is.get_str());
+    const mpq_class is(mpz_class(V(after.lblRU)) + mpz_class(V(after.lblRD)) * V(after.lblRF),
+                       V(after.lblRD));
+    if (mpq_class(was - is) != 0)
+        Fail("result value changed from " + was.get_str() + " to " + is.get_str());
 }
 
 void ModelChecker::CheckCalculation(const Snapshot& before) {
@@ -418,8 +433,8 @@ void ModelChecker::CheckCalculation(const Snapshot& before) {
         expected.lblRU = Str(r.numerator);
         expected.lblRD = Str(r.denominator);
         expected.SR = r.negative;
-        expected.cache = {mpz_class(r.n1).get_si(), mpz_class(r.d1).get_si(), mpz_class(r.n2).get_si(),
-                          mpz_class(r.d2).get_si()};
+        expected.cache = {mpz_class(r.n1).get_si(), mpz_class(r.d1).get_si(),
+                          mpz_class(r.n2).get_si(), mpz_class(r.d2).get_si()};
         CheckMessages(0, {});
         mpq_class shown(r.numerator, r.denominator);
         shown.canonicalize();
@@ -427,11 +442,13 @@ void ModelChecker::CheckCalculation(const Snapshot& before) {
         if (shown != Exact(before.operation, a, b))
             Fail("reference: school result " + shown.get_str() + " is not the exact " +
                  Exact(before.operation, a, b).get_str());
-        mpq_class got(mpz_class(V(after.lblRU)), mpz_class(std::max<std::int64_t>(1, V(after.lblRD))));
+        mpq_class got(mpz_class(V(after.lblRU)),
+                      mpz_class(std::max<std::int64_t>(1, V(after.lblRD))));
         got.canonicalize();
         if (after.SR) got = -got;
         if (got != Exact(before.operation, a, b))
-            Fail("calculation shows " + got.get_str() + ", exactly it is " + Exact(before.operation, a, b).get_str());
+            Fail("calculation shows " + got.get_str() + ", exactly it is " +
+                 Exact(before.operation, a, b).get_str());
     } else {
         // Refused: the previous result stays, folded into fraction form if it was compound.
         const std::int64_t u = V(before.lblRU), d = V(before.lblRD), w = V(before.lblRF);
@@ -457,17 +474,21 @@ void ModelChecker::CheckInvariants() {
     const Snapshot s = Take();
     const int lang = calc_.Lang;
     if (lang < 1 || lang > 4) return Fail("Lang " + Str(lang));
-    if (calc_.Operation < 1 || calc_.Operation > 4) return Fail("Operation " + Str(calc_.Operation));
+    if (calc_.Operation < 1 || calc_.Operation > 4)
+        return Fail("Operation " + Str(calc_.Operation));
 
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (s.text[i] != kStartTexts[i]) changed_[i] = true;
         if (changed_[i] && !Canonical(s.text[i]))
-            Fail(std::string(kFieldNames[i]) + " holds \"" + Escaped(s.text[i]) + "\", which is not canonical");
-        if (!ExpectedValue(s.text[i])) Fail(std::string(kFieldNames[i]) + " holds a text that does not read exactly");
+            Fail(std::string(kFieldNames[i]) + " holds \"" + Escaped(s.text[i]) +
+                 "\", which is not canonical");
+        if (!ExpectedValue(s.text[i]))
+            Fail(std::string(kFieldNames[i]) + " holds a text that does not read exactly");
     }
 
-    const MenuItem* items[2][4] = {{&calc_.mnuNOFP, &calc_.mnuNOFN, &calc_.mnuNOFF, &calc_.mnuNOFC},
-                                   {&calc_.mnuNOSP, &calc_.mnuNOSN, &calc_.mnuNOSF, &calc_.mnuNOSC}};
+    const MenuItem* items[2][4] = {
+        {&calc_.mnuNOFP, &calc_.mnuNOFN, &calc_.mnuNOFF, &calc_.mnuNOFC},
+        {&calc_.mnuNOSP, &calc_.mnuNOSN, &calc_.mnuNOSF, &calc_.mnuNOSC}};
     const Toolbar* bars[2] = {&calc_.NOFT, &calc_.NOST};
     const bool compoundVars[2] = {calc_.FirstCompound, calc_.SecondCompound};
     const ButtonPair* pairs[3] = {&calc_.Cmd1, &calc_.Cmd2, &calc_.cmdR};
@@ -481,41 +502,52 @@ void ModelChecker::CheckInvariants() {
         if (items[k][2]->checked == com || items[k][3]->checked != com)
             Fail(who + "form check marks do not follow the whole part's visibility");
         const Toolbar& bar = *bars[k];
-        if (bar.Button(bar.IndexOf("tbrFra")).pressed == com || bar.Button(bar.IndexOf("tbrCom")).pressed != com)
+        if (bar.Button(bar.IndexOf("tbrFra")).pressed == com ||
+            bar.Button(bar.IndexOf("tbrCom")).pressed != com)
             Fail(who + "pressed form button does not follow the whole part's visibility");
-        if (compoundVars[k] != com) Fail(who + "form variable does not follow the whole part's visibility");
+        if (compoundVars[k] != com)
+            Fail(who + "form variable does not follow the whole part's visibility");
         // The layout's caption is the English "024" text, and Lang changes only through a
         // language handler, which writes every caption again: so this holds from the start.
         if (pairs[k]->Caption[1] != Text(lang, com ? "023" : "024"))
             Fail(who + "convert caption \"" + pairs[k]->Caption[1] + "\"");
-        if (pairs[k]->Caption[0] != Text(lang, "022")) Fail(who + "reduce caption \"" + pairs[k]->Caption[0] + "\"");
+        if (pairs[k]->Caption[0] != Text(lang, "022"))
+            Fail(who + "reduce caption \"" + pairs[k]->Caption[0] + "\"");
 
-        const std::int64_t u = V(s.text[At(Num(k))]), d = V(s.text[At(Den(k))]), w = V(s.text[At(Whole(k))]);
+        const std::int64_t u = V(s.text[At(Num(k))]), d = V(s.text[At(Den(k))]),
+                           w = V(s.text[At(Whole(k))]);
         if (d < 1) Fail(who + "denominator below 1");
         if (!com && w != 0) Fail(who + "hidden whole part has the value " + Str(w));
-        if (s.enabled[k][0] != Reducible(u, d)) Fail(who + "reduce button does not follow the divisor rule");
+        if (s.enabled[k][0] != Reducible(u, d))
+            Fail(who + "reduce button does not follow the divisor rule");
         if (com && !s.enabled[k][1]) Fail(who + "convert button disabled in compound form");
-        if (d <= u && !s.enabled[k][1]) Fail(who + "convert button disabled with a whole unit in the fraction");
+        if (d <= u && !s.enabled[k][1])
+            Fail(who + "convert button disabled with a whole unit in the fraction");
         for (int j = 0; j < 2; ++j) {
             const std::size_t c = 2 * static_cast<std::size_t>(k) + static_cast<std::size_t>(j);
             const std::int64_t field = j == 0 ? u : d;
             if (fresh_[c] && s.cache[c] != field)
-                Fail(who + "cache " + Str(s.cache[c]) + " after a change, the field holds " + Str(field));
+                Fail(who + "cache " + Str(s.cache[c]) + " after a change, the field holds " +
+                     Str(field));
         }
     }
 
-    if (!Canonical(s.lblRU) || !Canonical(s.lblRD) || !Canonical(s.lblRF)) Fail("result: label not canonical");
+    if (!Canonical(s.lblRU) || !Canonical(s.lblRD) || !Canonical(s.lblRF))
+        Fail("result: label not canonical");
     const std::int64_t u = V(s.lblRU), d = V(s.lblRD), w = V(s.lblRF);
     if (d < 1) Fail("result: denominator below 1");
     if (!s.lblRF_Visible && s.lblRF != "0") Fail("result: hidden whole part \"" + s.lblRF + "\"");
-    if (s.enabled[2][0] != Reducible(u, d)) Fail("result: reduce button does not follow the divisor rule");
-    if (s.lblRF_Visible && !s.enabled[2][1]) Fail("result: convert button disabled in compound form");
+    if (s.enabled[2][0] != Reducible(u, d))
+        Fail("result: reduce button does not follow the divisor rule");
+    if (s.lblRF_Visible && !s.enabled[2][1])
+        Fail("result: convert button disabled in compound form");
     if (!s.lblRF_Visible && s.enabled[2][1] != (d <= u && u != 0))
         Fail("result: convert button does not follow the whole-unit rule");
     if (u == 0 && w == 0 && s.SR) Fail("result: zero with a minus bar");
     if (calc_.cmdR.Caption[1] != Text(lang, s.lblRF_Visible ? "023" : "024"))
         Fail("result: convert caption \"" + calc_.cmdR.Caption[1] + "\"");
-    if (calc_.cmdR.Caption[0] != Text(lang, "022")) Fail("result: reduce caption \"" + calc_.cmdR.Caption[0] + "\"");
+    if (calc_.cmdR.Caption[0] != Text(lang, "022"))
+        Fail("result: reduce caption \"" + calc_.cmdR.Caption[0] + "\"");
 
     if (s.status != Text(lang, "036")) Fail("status \"" + s.status + "\" is not the ready text");
 
@@ -525,15 +557,18 @@ void ModelChecker::CheckInvariants() {
     const MenuItem* viewLanguages[4] = {&win.mnuVEn, &win.mnuVRu, &win.mnuVLt, &win.mnuVDe};
     for (int i = 1; i <= 4; ++i) {
         const std::size_t j = static_cast<std::size_t>(i - 1);
-        if (operations[j]->checked != (i == s.operation)) Fail("operation check marks do not follow Operation");
-        if (win.MOT.Button(i).pressed != (i == s.operation)) Fail("pressed operation button does not follow Operation");
+        if (operations[j]->checked != (i == s.operation))
+            Fail("operation check marks do not follow Operation");
+        if (win.MOT.Button(i).pressed != (i == s.operation))
+            Fail("pressed operation button does not follow Operation");
         if (languages[j]->checked != (i == lang)) Fail("language check marks do not follow Lang");
         if (viewLanguages[j]->checked != (languageChosen_ && i == lang))
             Fail("view menu language check marks do not follow Lang");
         const ToolButton& lgt = win.LGT.Button(win.LGT.IndexOf(kLgtKeys[j]));
         if (lgt.pressed != (i == lang)) Fail("pressed language button does not follow Lang");
     }
-    if (win.CmdCalculate_Picture != s.operation) Fail("calculate button picture does not follow Operation");
+    if (win.CmdCalculate_Picture != s.operation)
+        Fail("calculate button picture does not follow Operation");
     if (win.Panels[3].text != kLgtKeys[static_cast<std::size_t>(lang - 1)] ||
         win.Panels[3].image != ImageIndex(kFlagKeys[static_cast<std::size_t>(lang - 1)]))
         Fail("language panel does not follow Lang");
@@ -541,7 +576,8 @@ void ModelChecker::CheckInvariants() {
         if (win.CmdCalculate_ToolTip != Text(lang, Code(s.operation)))
             Fail("calculate tooltip \"" + win.CmdCalculate_ToolTip + "\"");
         for (int i = 0; i < 3; ++i)
-            if (win.fraAll_Caption[static_cast<std::size_t>(i)] != Text(lang, Code(10 + 3 * (s.operation - 1) + i)))
+            if (win.fraAll_Caption[static_cast<std::size_t>(i)] !=
+                Text(lang, Code(10 + 3 * (s.operation - 1) + i)))
                 Fail("frame caption \"" + win.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
     }
     if (log_.popups != 0) Fail("a popup was opened");

@@ -34,7 +34,8 @@ RunReport RunSeed(std::uint64_t seed, std::uint64_t actions) {
     Rng sessions(seed);
     std::vector<Action> session;
     for (std::uint64_t done = 0; done < actions;) {
-        const std::uint64_t length = std::min<std::uint64_t>(1 + sessions.Below(kLongestSession), actions - done);
+        const std::uint64_t length =
+            std::min<std::uint64_t>(1 + sessions.Below(kLongestSession), actions - done);
         RandomChoices choices(sessions.Next());
         auto checker = std::make_unique<ModelChecker>();
         session.clear();

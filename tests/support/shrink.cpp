@@ -30,9 +30,12 @@ std::vector<Action> Shrink(std::vector<Action> seq) {
     for (std::size_t chunk = std::max<std::size_t>(1, seq.size() / 2); chunk >= 1;) {
         bool dropped = false;
         for (std::size_t start = 0; start < seq.size();) {
-            std::vector<Action> candidate(seq.begin(), seq.begin() + static_cast<std::ptrdiff_t>(start));
-            candidate.insert(candidate.end(), seq.begin() + static_cast<std::ptrdiff_t>(std::min(seq.size(), start + chunk)),
-                             seq.end());
+            std::vector<Action> candidate(seq.begin(),
+                                          seq.begin() + static_cast<std::ptrdiff_t>(start));
+            candidate.insert(
+                candidate.end(),
+                seq.begin() + static_cast<std::ptrdiff_t>(std::min(seq.size(), start + chunk)),
+                seq.end());
             if (!candidate.empty() && StillFails(candidate, check)) {
                 seq = std::move(candidate);
                 dropped = true;

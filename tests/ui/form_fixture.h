@@ -27,8 +27,9 @@ public:
         messages.push_back({QString::fromUtf8(text.data(), qsizetype(text.size())),
                             QString::fromUtf8(title.data(), qsizetype(title.size())), icon});
         if (static_cast<int>(messages.size()) > allowed_)
-            QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + messages.back().text),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("unexpected message box: ") + messages.back().text),
+                __FILE__, __LINE__);
     }
 
     void PopupViewMenu(int xTwips, int yTwips) override { popups.emplace_back(xTwips, yTwips); }
@@ -44,7 +45,8 @@ class FormFixture {
 public:
     FormFixture() : form(&port) {
         form.show();
-        if (!QTest::qWaitForWindowActive(&form)) QTest::qFail("window not active", __FILE__, __LINE__);
+        if (!QTest::qWaitForWindowActive(&form))
+            QTest::qFail("window not active", __FILE__, __LINE__);
     }
 
     template <class T = QWidget>

@@ -51,7 +51,8 @@ QPixmap withPopups(Form1& window, const QList<QMenu*>& popups) {
 }
 
 bool drawLanguages(Form1& window, const QString& folder) {
-    const char* languages[][2] = {{"mnuEn", "en"}, {"mnuRu", "ru"}, {"mnuLt", "lt"}, {"mnuDE", "de"}};
+    const char* languages[][2] = {
+        {"mnuEn", "en"}, {"mnuRu", "ru"}, {"mnuLt", "lt"}, {"mnuDE", "de"}};
     for (const auto& [item, code] : languages) {
         window.findChild<QAction*>(QLatin1String(item))->trigger();
         QTest::qWait(20);
@@ -70,8 +71,8 @@ bool drawLanguages(Form1& window, const QString& folder) {
     QTest::keyClick(options, Qt::Key_Right);
     if (!QTest::qWaitForWindowExposed(first)) return false;
     QTest::qWait(20);
-    const bool saved = save(withPopups(window, {options, first}),
-                            folder + QStringLiteral("/window-ru-menu.png"));
+    const bool saved =
+        save(withPopups(window, {options, first}), folder + QStringLiteral("/window-ru-menu.png"));
     first->close();
     options->close();
     return saved;

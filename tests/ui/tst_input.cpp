@@ -53,7 +53,9 @@ private slots:
 
 private:
     QLabel* label(const char* name) const { return f->find<QLabel>(QLatin1String(name)); }
-    QPushButton* button(const char* name) const { return f->find<QPushButton>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const {
+        return f->find<QPushButton>(QLatin1String(name));
+    }
     bool checked(const char* item) const { return f->action(QLatin1String(item))->isChecked(); }
     QString status() const { return f->find<StatusBar>(QStringLiteral("SBar1"))->panel(1)->text(); }
     void pressOnClient(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
@@ -71,19 +73,31 @@ void InputTest::typing_data() {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters") << Field::txt1U << "abc" << "0";
-    QTest::newRow("minus sign dropped") << Field::txt1U << "-7" << "7";
-    QTest::newRow("plus sign dropped") << Field::txt2U << "+5" << "5";
-    QTest::newRow("leading zeros") << Field::txt2U << "007" << "7";
+    QTest::newRow("letters") << Field::txt1U << "abc"
+                             << "0";
+    QTest::newRow("minus sign dropped") << Field::txt1U << "-7"
+                                        << "7";
+    QTest::newRow("plus sign dropped") << Field::txt2U << "+5"
+                                       << "5";
+    QTest::newRow("leading zeros") << Field::txt2U << "007"
+                                   << "7";
     // Every key is normalized at once, so the point is gone before the 9 arrives.
-    QTest::newRow("point") << Field::txt1U << "2.9" << "29";
-    QTest::newRow("zero denominator") << Field::txt1D << "0" << "1";
-    QTest::newRow("zero second denominator") << Field::txt2D << "0" << "1";
-    QTest::newRow("emptied numerator") << Field::txt2U << "\b" << "0";
-    QTest::newRow("emptied denominator") << Field::txt1D << "\b" << "1";
-    QTest::newRow("whole part") << Field::txt1F << "-3" << "3";
-    QTest::newRow("three at most") << Field::txt1U << "1234" << "123";
-    QTest::newRow("three at most in a denominator") << Field::txt2D << "98765" << "987";
+    QTest::newRow("point") << Field::txt1U << "2.9"
+                           << "29";
+    QTest::newRow("zero denominator") << Field::txt1D << "0"
+                                      << "1";
+    QTest::newRow("zero second denominator") << Field::txt2D << "0"
+                                             << "1";
+    QTest::newRow("emptied numerator") << Field::txt2U << "\b"
+                                       << "0";
+    QTest::newRow("emptied denominator") << Field::txt1D << "\b"
+                                         << "1";
+    QTest::newRow("whole part") << Field::txt1F << "-3"
+                                << "3";
+    QTest::newRow("three at most") << Field::txt1U << "1234"
+                                   << "123";
+    QTest::newRow("three at most in a denominator") << Field::txt2D << "98765"
+                                                    << "987";
 }
 
 void InputTest::typing() {
@@ -112,12 +126,17 @@ void InputTest::pasting_data() {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hexadecimal") << Field::txt1U << "&HF" << "15";
-    QTest::newRow("exponent") << Field::txt2U << "1e2" << "100";
-    QTest::newRow("cut to three") << Field::txt1U << "12345" << "123";
-    QTest::newRow("half a denominator") << Field::txt1D << "0.5" << "1";
+    QTest::newRow("hexadecimal") << Field::txt1U << "&HF"
+                                 << "15";
+    QTest::newRow("exponent") << Field::txt2U << "1e2"
+                              << "100";
+    QTest::newRow("cut to three") << Field::txt1U << "12345"
+                                  << "123";
+    QTest::newRow("half a denominator") << Field::txt1D << "0.5"
+                                        << "1";
     // "4", then a line break worth two characters: nothing more fits.
-    QTest::newRow("line break counts two") << Field::txt2U << "4\n56" << "4";
+    QTest::newRow("line break counts two") << Field::txt2U << "4\n56"
+                                           << "4";
 }
 
 void InputTest::pasting() {
@@ -148,9 +167,12 @@ void InputTest::undoAndRedoChangeNothing_data() {
     QTest::addColumn<QString>("expected");
     // The text is the model's, which rewrites what is typed; an undo in the widget would work
     // only where it did not, and rewrite the document under Qt's own undo.
-    QTest::newRow("over the start text") << Field::txt1U << "5" << "5";
-    QTest::newRow("normalized") << Field::txt2U << "05" << "5";
-    QTest::newRow("denominator 0") << Field::txt1D << "0" << "1";
+    QTest::newRow("over the start text") << Field::txt1U << "5"
+                                         << "5";
+    QTest::newRow("normalized") << Field::txt2U << "05"
+                                << "5";
+    QTest::newRow("denominator 0") << Field::txt1D << "0"
+                                   << "1";
 }
 
 void InputTest::undoAndRedoChangeNothing() {
@@ -166,7 +188,8 @@ void InputTest::undoAndRedoChangeNothing() {
     widget->redo();
     std::unique_ptr<QMenu> menu(widget->createStandardContextMenu());
     for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String("edit-undo") || a->objectName() == QLatin1String("edit-redo"))
+        if (a->objectName() == QLatin1String("edit-undo") ||
+            a->objectName() == QLatin1String("edit-redo"))
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     QCOMPARE(f->modelText(field), expected);
     QCOMPARE(widget->toPlainText(), expected);
@@ -305,13 +328,34 @@ void InputTest::toolbarClicks_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("item");   // the menu item whose handler ran
     QTest::addColumn<QString>("shown");  // a control that the handler shows, if any
-    QTest::newRow("MOT tbrMOA again") << "MOT" << "tbrMOA" << "mnuMOA" << "";
-    QTest::newRow("MOT tbrMOM") << "MOT" << "tbrMOM" << "mnuMOM" << "";
-    QTest::newRow("LGT De") << "LGT" << "De" << "mnuDE" << "";
-    QTest::newRow("NOFT tbrNeg") << "NOFT" << "tbrNeg" << "mnuNOFN" << "S1";
-    QTest::newRow("NOFT tbrCom") << "NOFT" << "tbrCom" << "mnuNOFC" << "txt1F";
-    QTest::newRow("NOST tbrNeg") << "NOST" << "tbrNeg" << "mnuNOSN" << "S2";
-    QTest::newRow("NOST tbrCom") << "NOST" << "tbrCom" << "mnuNOSC" << "txt2F";
+    QTest::newRow("MOT tbrMOA again") << "MOT"
+                                      << "tbrMOA"
+                                      << "mnuMOA"
+                                      << "";
+    QTest::newRow("MOT tbrMOM") << "MOT"
+                                << "tbrMOM"
+                                << "mnuMOM"
+                                << "";
+    QTest::newRow("LGT De") << "LGT"
+                            << "De"
+                            << "mnuDE"
+                            << "";
+    QTest::newRow("NOFT tbrNeg") << "NOFT"
+                                 << "tbrNeg"
+                                 << "mnuNOFN"
+                                 << "S1";
+    QTest::newRow("NOFT tbrCom") << "NOFT"
+                                 << "tbrCom"
+                                 << "mnuNOFC"
+                                 << "txt1F";
+    QTest::newRow("NOST tbrNeg") << "NOST"
+                                 << "tbrNeg"
+                                 << "mnuNOSN"
+                                 << "S2";
+    QTest::newRow("NOST tbrCom") << "NOST"
+                                 << "tbrCom"
+                                 << "mnuNOSC"
+                                 << "txt2F";
 }
 
 void InputTest::toolbarClicks() {
@@ -352,8 +396,8 @@ void InputTest::triggeredCheckMarksFollowTheModel() {
 }
 
 void InputTest::hidingABandMovesNothingElse() {
-    QWidget* lgtBand = f->find<QWidget>(QStringLiteral("CBar1"))->findChild<QWidget*>(
-        QStringLiteral("LGT"), Qt::FindDirectChildrenOnly);
+    QWidget* lgtBand = f->find<QWidget>(QStringLiteral("CBar1"))
+                           ->findChild<QWidget*>(QStringLiteral("LGT"), Qt::FindDirectChildrenOnly);
     const QRect lgtBefore = lgtBand->geometry();
     const QRect frameBefore = f->find(QStringLiteral("fraAll_1"))->geometry();
     f->action(QStringLiteral("mnuVMOT"))->trigger();

@@ -107,7 +107,8 @@ void LayoutTest::geometry_data() {
         {"SBar1", 0, 370, 489, 25},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.path) << QString::fromLatin1(row.path) << QRect(row.x, row.y, row.w, row.h);
+        QTest::newRow(row.path) << QString::fromLatin1(row.path)
+                                << QRect(row.x, row.y, row.w, row.h);
 }
 
 void LayoutTest::geometry() {
@@ -150,9 +151,9 @@ void LayoutTest::startChecks_data() {
     for (const char* on : {"mnuMOA", "mnuNOFP", "mnuNOFF", "mnuNOSP", "mnuNOSF", "mnuEn", "mnuV",
                            "mnuVMenu", "mnuVSBar", "mnuVMOT", "mnuVLGT", "mnuVNOFT", "mnuVNOST"})
         QTest::newRow(on) << QString::fromLatin1(on) << true;
-    for (const char* off : {"mnuMOS", "mnuMOM", "mnuMOD", "mnuNOFN", "mnuNOFC", "mnuNOSN",
-                            "mnuNOSC", "mnuRu", "mnuLt", "mnuDE", "mnuVEn", "mnuVRu", "mnuVLt",
-                            "mnuVDe"})
+    for (const char* off :
+         {"mnuMOS", "mnuMOM", "mnuMOD", "mnuNOFN", "mnuNOFC", "mnuNOSN", "mnuNOSC", "mnuRu",
+          "mnuLt", "mnuDE", "mnuVEn", "mnuVRu", "mnuVLt", "mnuVDe"})
         QTest::newRow(off) << QString::fromLatin1(off) << false;
 }
 
@@ -263,15 +264,24 @@ void LayoutTest::startTexts() {
     const QString name = what.section(QLatin1Char(':'), 1);
     auto* statusBar = f->find<StatusBar>(QStringLiteral("SBar1"));
     QString actual;
-    if (kind == QLatin1String("field")) actual = f->find<NumberField>(name)->toPlainText();
-    else if (kind == QLatin1String("model")) actual = f->modelText(Field::txt1U);
-    else if (kind == QLatin1String("label")) actual = f->find<QLabel>(name)->text();
-    else if (kind == QLatin1String("frame")) actual = f->find<QGroupBox>(name)->title();
-    else if (kind == QLatin1String("button")) actual = f->find<QPushButton>(name)->text();
-    else if (kind == QLatin1String("tip")) actual = f->find(name)->toolTip();
-    else if (kind == QLatin1String("panel")) actual = statusBar->panel(name.toInt())->text();
-    else if (kind == QLatin1String("panelTip")) actual = statusBar->panel(name.toInt())->toolTip();
-    else if (kind == QLatin1String("item")) actual = f->action(name)->text();
+    if (kind == QLatin1String("field"))
+        actual = f->find<NumberField>(name)->toPlainText();
+    else if (kind == QLatin1String("model"))
+        actual = f->modelText(Field::txt1U);
+    else if (kind == QLatin1String("label"))
+        actual = f->find<QLabel>(name)->text();
+    else if (kind == QLatin1String("frame"))
+        actual = f->find<QGroupBox>(name)->title();
+    else if (kind == QLatin1String("button"))
+        actual = f->find<QPushButton>(name)->text();
+    else if (kind == QLatin1String("tip"))
+        actual = f->find(name)->toolTip();
+    else if (kind == QLatin1String("panel"))
+        actual = statusBar->panel(name.toInt())->text();
+    else if (kind == QLatin1String("panelTip"))
+        actual = statusBar->panel(name.toInt())->toolTip();
+    else if (kind == QLatin1String("item"))
+        actual = f->action(name)->text();
     QCOMPARE(actual, expected);
 }
 
@@ -320,24 +330,28 @@ void LayoutTest::startsWithFocusInFirstNumerator() {
 void LayoutTest::menuTree_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
-    auto list = [](const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
+    auto list = [](const char* names) {
+        return QString::fromLatin1(names).split(QLatin1Char(' '));
+    };
     QTest::newRow("bar") << QString() << list("mnuMO mnuNO mnuLg");
     QTest::newRow("mnuMO") << "mnuMO" << list("mnuMOA mnuMOS mnuSerparator1 mnuMOM mnuMOD");
     QTest::newRow("mnuNO") << "mnuNO" << list("mnuNOF mnuNOS");
     QTest::newRow("mnuNOF") << "mnuNOF" << list("mnuNOFP mnuNOFN mnuSerparator2 mnuNOFF mnuNOFC");
     QTest::newRow("mnuNOS") << "mnuNOS" << list("mnuNOSP mnuNOSN mnuSerparator3 mnuNOSF mnuNOSC");
     QTest::newRow("mnuLg") << "mnuLg" << list("mnuEn mnuRu mnuLt mnuDE");
-    QTest::newRow("mnuView") << "mnuView"
-                             << list("mnuV mnuSerparator4 mnuVMenu mnuVSBar mnuSerparator5 mnuVMOT "
-                                     "mnuVLGT mnuSerparator6 mnuVNOFT mnuVNOST mnuSerparator7 mnuVLg");
+    QTest::newRow("mnuView")
+        << "mnuView"
+        << list(
+               "mnuV mnuSerparator4 mnuVMenu mnuVSBar mnuSerparator5 mnuVMOT "
+               "mnuVLGT mnuSerparator6 mnuVNOFT mnuVNOST mnuSerparator7 mnuVLg");
     QTest::newRow("mnuVLg") << "mnuVLg" << list("mnuVEn mnuVRu mnuVLt mnuVDe");
 }
 
 void LayoutTest::menuTree() {
     QFETCH(QString, menu);
     QFETCH(QStringList, items);
-    const QList<QAction*> actions = menu.isEmpty() ? f->form.menuBar()->actions()
-                                                   : f->find<QMenu>(menu)->actions();
+    const QList<QAction*> actions =
+        menu.isEmpty() ? f->form.menuBar()->actions() : f->find<QMenu>(menu)->actions();
     QStringList names;
     for (const QAction* action : actions) names << action->objectName();
     QCOMPARE(names, items);
@@ -350,14 +364,14 @@ void LayoutTest::shortcuts_data() {
         const char* item;
         QKeyCombination keys;
     } rows[] = {
-        {"mnuMOA", Qt::CTRL | Qt::Key_A},   {"mnuMOS", Qt::CTRL | Qt::Key_S},
-        {"mnuMOM", Qt::CTRL | Qt::Key_M},   {"mnuMOD", Qt::CTRL | Qt::Key_D},
-        {"mnuNOFP", Qt::CTRL | Qt::Key_F1}, {"mnuNOFN", Qt::CTRL | Qt::Key_F2},
-        {"mnuNOFF", Qt::CTRL | Qt::Key_F3}, {"mnuNOFC", Qt::CTRL | Qt::Key_F4},
+        {"mnuMOA", Qt::CTRL | Qt::Key_A},    {"mnuMOS", Qt::CTRL | Qt::Key_S},
+        {"mnuMOM", Qt::CTRL | Qt::Key_M},    {"mnuMOD", Qt::CTRL | Qt::Key_D},
+        {"mnuNOFP", Qt::CTRL | Qt::Key_F1},  {"mnuNOFN", Qt::CTRL | Qt::Key_F2},
+        {"mnuNOFF", Qt::CTRL | Qt::Key_F3},  {"mnuNOFC", Qt::CTRL | Qt::Key_F4},
         {"mnuNOSP", Qt::SHIFT | Qt::Key_F1}, {"mnuNOSN", Qt::SHIFT | Qt::Key_F2},
         {"mnuNOSF", Qt::SHIFT | Qt::Key_F3}, {"mnuNOSC", Qt::SHIFT | Qt::Key_F4},
-        {"mnuEn", Qt::CTRL | Qt::Key_E},    {"mnuRu", Qt::CTRL | Qt::Key_R},
-        {"mnuLt", Qt::CTRL | Qt::Key_L},    {"mnuDE", Qt::CTRL | Qt::Key_G},
+        {"mnuEn", Qt::CTRL | Qt::Key_E},     {"mnuRu", Qt::CTRL | Qt::Key_R},
+        {"mnuLt", Qt::CTRL | Qt::Key_L},     {"mnuDE", Qt::CTRL | Qt::Key_G},
     };
     for (const auto& row : rows)
         QTest::newRow(row.item) << QString::fromLatin1(row.item) << QKeySequence(row.keys);
@@ -374,7 +388,9 @@ void LayoutTest::shortcuts() {
 void LayoutTest::tabOrder_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QStringList>("order");
-    auto list = [](const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
+    auto list = [](const char* names) {
+        return QString::fromLatin1(names).split(QLatin1Char(' '));
+    };
     // From txt1U, Tab by Tab, until txt1U comes round again.
     QTest::newRow("start") << "" << list("txt1D txt2D txt2U CmdCalculate txt1U");
     QTest::newRow("compound forms")
@@ -424,14 +440,22 @@ void LayoutTest::accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
     const char* rows[][2] = {
-        {"txt1U", "First number numerator"},   {"txt1D", "First number denominator"},
-        {"txt1F", "First number whole part"},  {"txt2U", "Second number numerator"},
-        {"txt2D", "Second number denominator"}, {"txt2F", "Second number whole part"},
-        {"S1", "First number minus sign"},     {"S2", "Second number minus sign"},
-        {"SR", "Result minus sign"},           {"CmdCalculate", "Calculate"},
-        {"Cmd1_0", "First number reduce"},     {"Cmd1_1", "First number convert"},
-        {"Cmd2_0", "Second number reduce"},    {"Cmd2_1", "Second number convert"},
-        {"cmdR_0", "Result reduce"},           {"cmdR_1", "Result convert"},
+        {"txt1U", "First number numerator"},
+        {"txt1D", "First number denominator"},
+        {"txt1F", "First number whole part"},
+        {"txt2U", "Second number numerator"},
+        {"txt2D", "Second number denominator"},
+        {"txt2F", "Second number whole part"},
+        {"S1", "First number minus sign"},
+        {"S2", "Second number minus sign"},
+        {"SR", "Result minus sign"},
+        {"CmdCalculate", "Calculate"},
+        {"Cmd1_0", "First number reduce"},
+        {"Cmd1_1", "First number convert"},
+        {"Cmd2_0", "Second number reduce"},
+        {"Cmd2_1", "Second number convert"},
+        {"cmdR_0", "Result reduce"},
+        {"cmdR_1", "Result convert"},
     };
     for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1];
 }
@@ -447,9 +471,11 @@ void LayoutTest::accessibleNames() {
 void LayoutTest::resultLabelsSpeakTheirNumber() {
     f->type(Field::txt1U, QStringLiteral("7"));
     QTest::mouseClick(f->find(QStringLiteral("CmdCalculate")), Qt::LeftButton);
-    const char* rows[][3] = {{"lblRU", "7", "Result numerator"}, {"lblRD", "1", "Result denominator"}};
+    const char* rows[][3] = {{"lblRU", "7", "Result numerator"},
+                             {"lblRD", "1", "Result denominator"}};
     for (const auto& row : rows) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f->find(QLatin1String(row[0])));
+        QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(f->find(QLatin1String(row[0])));
         QCOMPARE(iface->text(QAccessible::Name), QLatin1String(row[1]));
         QCOMPARE(iface->text(QAccessible::Description), QLatin1String(row[2]));
     }

@@ -20,10 +20,10 @@ struct Language {
     const char* viewItem;  // in mnuVLg
     const char* lgtKey;
     Qt::Key shortcut;
-    Qt::Key tableKey;  // with Ctrl; 0 where the table has no row
-    const char* ready;     // status panel 1 after the change
-    const char* viewTitle; // mnuV
-    const char* menuTitle; // mnuLg
+    Qt::Key tableKey;       // with Ctrl; 0 where the table has no row
+    const char* ready;      // status panel 1 after the change
+    const char* viewTitle;  // mnuV
+    const char* menuTitle;  // mnuLg
 };
 
 const Language kLanguages[] = {
@@ -74,7 +74,8 @@ void clickMenuItem(FormFixture& f, const char* menuName, const char* item) {
     auto* menu = f.find<QMenu>(QLatin1String(menuName));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(f.action(QLatin1String(item))).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(f.action(QLatin1String(item))).center());
     QTRY_VERIFY(!menu->isVisible());
 }
 
@@ -98,9 +99,11 @@ void chooseFromViewMenu(FormFixture& f, const char* item) {
     auto* languages = f.find<QMenu>(QStringLiteral("mnuVLg"));
     QAction* choice = f.action(QLatin1String(item));
     whenShown(view, [view, languages, choice] {
-        QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(languages->menuAction()).center());
+        QTest::mouseClick(view, Qt::LeftButton, {},
+                          view->actionGeometry(languages->menuAction()).center());
         whenShown(languages, [languages, choice] {
-            QTest::mouseClick(languages, Qt::LeftButton, {}, languages->actionGeometry(choice).center());
+            QTest::mouseClick(languages, Qt::LeftButton, {},
+                              languages->actionGeometry(choice).center());
         });
     });
     f.pressAt(QPoint(220, 120), Qt::RightButton);
@@ -110,8 +113,9 @@ void chooseFromViewMenu(FormFixture& f, const char* item) {
 
 void clickTool(FormFixture& f, const char* toolbar, const char* key) {
     auto* bar = f.find<QToolBar>(QLatin1String(toolbar));
-    QTest::mouseClick(bar->widgetForAction(f.toolButton(QLatin1String(toolbar), QLatin1String(key))),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        bar->widgetForAction(f.toolButton(QLatin1String(toolbar), QLatin1String(key))),
+        Qt::LeftButton);
 }
 
 QString shownText(QString text) {
@@ -177,11 +181,19 @@ void RoutesTest::languageRoutes_data() {
     QTest::addColumn<int>("lang");
     QTest::addColumn<QString>("route");
     for (const Language& l : kLanguages) {
-        QStringList routes{"menu", "shortcut in a field", "shortcut on a button", "shortcut without focus",
-                           "view menu", "LGT", "chosen again"};
-        if (l.tableKey) routes << "table" << "shortcut and table";
+        QStringList routes{"menu",
+                           "shortcut in a field",
+                           "shortcut on a button",
+                           "shortcut without focus",
+                           "view menu",
+                           "LGT",
+                           "chosen again"};
+        if (l.tableKey)
+            routes << "table"
+                   << "shortcut and table";
         if (l.tableKey && l.tableKey != l.shortcut) routes << "table key pressed";
-        for (const QString& route : routes) QTest::addRow("%s %s", l.lgtKey, qPrintable(route)) << l.lang << route;
+        for (const QString& route : routes)
+            QTest::addRow("%s %s", l.lgtKey, qPrintable(route)) << l.lang << route;
     }
 }
 
@@ -287,9 +299,11 @@ void RoutesTest::russianRendersEverywhere() {
     };
     std::vector<Shown> texts;
     QMenuBar* bar = f->form.menuBar();
-    for (QAction* top : bar->actions()) texts.push_back({top->objectName(), top->text(), bar->font()});
+    for (QAction* top : bar->actions())
+        texts.push_back({top->objectName(), top->text(), bar->font()});
     for (QMenu* menu : f->form.findChildren<QMenu*>())
-        for (QAction* item : menu->actions()) texts.push_back({item->objectName(), item->text(), menu->font()});
+        for (QAction* item : menu->actions())
+            texts.push_back({item->objectName(), item->text(), menu->font()});
     for (QToolBar* toolbar : f->form.findChildren<QToolBar*>())
         for (QAction* action : toolbar->actions())
             if (QWidget* button = toolbar->widgetForAction(action))
@@ -302,8 +316,10 @@ void RoutesTest::russianRendersEverywhere() {
     }
     auto* status = f->find<StatusBar>(QStringLiteral("SBar1"));
     for (int i = 1; i <= StatusBar::kPanelCount; ++i) {
-        texts.push_back({status->panel(i)->objectName(), status->panel(i)->text(), status->panel(i)->font()});
-        texts.push_back({status->panel(i)->objectName(), status->panel(i)->toolTip(), QToolTip::font()});
+        texts.push_back(
+            {status->panel(i)->objectName(), status->panel(i)->text(), status->panel(i)->font()});
+        texts.push_back(
+            {status->panel(i)->objectName(), status->panel(i)->toolTip(), QToolTip::font()});
     }
 
     int cyrillic = 0;
@@ -313,7 +329,8 @@ void RoutesTest::russianRendersEverywhere() {
         const QFontMetrics metrics(shown.font);
         for (QChar c : shownText(shown.text))
             QVERIFY2(c.isSpace() || metrics.inFont(c),
-                     qPrintable(QStringLiteral("%1: no glyph for %2 in \"%3\"").arg(shown.where, c, shown.text)));
+                     qPrintable(QStringLiteral("%1: no glyph for %2 in \"%3\"")
+                                    .arg(shown.where, c, shown.text)));
     }
     // Menus, tooltips, frames, buttons and the status bar all had Russian to show.
     QVERIFY2(cyrillic >= 50, qPrintable(QString::number(cyrillic)));
@@ -359,7 +376,8 @@ void RoutesTest::textsFitTheirControls() {
         }
     }
     QMenuBar* bar = f->form.menuBar();
-    QVERIFY2(bar->sizeHint().width() <= bar->width(), qPrintable(QString::number(bar->sizeHint().width())));
+    QVERIFY2(bar->sizeHint().width() <= bar->width(),
+             qPrintable(QString::number(bar->sizeHint().width())));
 
     // Every status text of the language fits panel 1.
     StatusPanel* panel = f->find<StatusBar>(QStringLiteral("SBar1"))->panel(1);
@@ -418,7 +436,8 @@ void RoutesTest::operationRoutes() {
     });
     QCOMPARE(f->form.model().calc.Operation, operation);
     QVERIFY2(shown == reference, qPrintable(probe::difference(shown, reference)));
-    QCOMPARE(probe::pictureIndex(f->find<QPushButton>(QStringLiteral("CmdCalculate"))->icon()), operation);
+    QCOMPARE(probe::pictureIndex(f->find<QPushButton>(QStringLiteral("CmdCalculate"))->icon()),
+             operation);
 }
 
 void RoutesTest::keyboardTable_data() {
@@ -465,8 +484,10 @@ void RoutesTest::keyboardTable() {
     QFETCH(int, modifiers);
     QFETCH(QString, effect);
     const auto press = [&] {
-        if (focus.isEmpty()) clearFocus();
-        else f->find(focus)->setFocus();
+        if (focus.isEmpty())
+            clearFocus();
+        else
+            f->find(focus)->setFocus();
         QCOMPARE(QApplication::focusWidget(), focus.isEmpty() ? nullptr : f->find(focus));
         pressKey(f->form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };

@@ -26,7 +26,8 @@ QStringList partsOf(const QString& item) {
     return {};
 }
 
-const char* const kViewItems[] = {"mnuVMenu", "mnuVSBar", "mnuVMOT", "mnuVLGT", "mnuVNOFT", "mnuVNOST"};
+const char* const kViewItems[] = {"mnuVMenu", "mnuVSBar", "mnuVMOT",
+                                  "mnuVLGT",  "mnuVNOFT", "mnuVNOST"};
 
 // Runs `step` from inside whatever modal loop is running, as soon as `ready` holds.
 void when(QObject* owner, std::function<bool()> ready, std::function<void()> step) {
@@ -88,9 +89,15 @@ private:
         QStringList out;
         QWidget* client = f->form.clientArea();
         for (QWidget* w : client->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
             const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
-            out << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            out << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(w->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
         }
         out.sort();
         return out;
@@ -126,7 +133,8 @@ void ViewTest::eachItemHidesItsPartAndMovesNothing() {
     QVERIFY(!action->isChecked());
     QVERIFY(!checked("mnuV"));
     if (item == QLatin1String("mnuVMenu"))
-        for (const char* menu : {"mnuMO", "mnuNO", "mnuLg"}) QVERIFY(!f->action(QLatin1String(menu))->isVisible());
+        for (const char* menu : {"mnuMO", "mnuNO", "mnuLg"})
+            QVERIFY(!f->action(QLatin1String(menu))->isVisible());
     QTest::qWait(0);  // let the window lay itself out again
     QCOMPARE(placements(), placed);
     const QStringList wrong = probe::mismatches(f->form);
@@ -208,7 +216,8 @@ void ViewTest::hiddenPartsKeepBeingUpdated() {
     QVERIFY(f->toolButton(QStringLiteral("MOT"), QStringLiteral("tbrMOM"))->isChecked());
     QVERIFY(f->toolButton(QStringLiteral("NOFT"), QStringLiteral("tbrNeg"))->isChecked());
     QVERIFY(f->toolButton(QStringLiteral("NOST"), QStringLiteral("tbrCom"))->isChecked());
-    QCOMPARE(f->action(QStringLiteral("mnuMO"))->text(), QStringLiteral("&Математическое действие"));
+    QCOMPARE(f->action(QStringLiteral("mnuMO"))->text(),
+             QStringLiteral("&Математическое действие"));
 }
 
 void ViewTest::hiddenMenusShrinkTheWindowNotTheClient() {
@@ -243,7 +252,8 @@ void ViewTest::rightPressWhereAPartWasHidden_data() {
     QTest::addColumn<bool>("opens");
     // A hidden status bar leaves the window's surface; a hidden band leaves its band bar.
     QTest::newRow("status bar hidden") << "mnuVSBar" << QPoint(300, 385) << true;
-    QTest::newRow("status bar hidden, below the result frame") << "mnuVSBar" << QPoint(10, 372) << true;
+    QTest::newRow("status bar hidden, below the result frame")
+        << "mnuVSBar" << QPoint(10, 372) << true;
     QTest::newRow("band MOT hidden") << "mnuVMOT" << QPoint(20, 20) << false;
     QTest::newRow("band NOST hidden") << "mnuVNOST" << QPoint(400, 70) << false;
     QTest::newRow("menus hidden, surface") << "mnuVMenu" << kSurface << true;
@@ -264,10 +274,14 @@ void ViewTest::rightPressWhereAPartWasHidden() {
 void ViewTest::realViewMenu_data() {
     QTest::addColumn<QString>("opener");  // "right" at the surface, "alt" without focus
     QTest::addColumn<QString>("choice");  // item to click, or empty to dismiss
-    QTest::newRow("right press, dismissed") << "right" << "";
-    QTest::newRow("Alt, dismissed") << "alt" << "";
-    QTest::newRow("Alt, status bar") << "alt" << "mnuVSBar";
-    QTest::newRow("right press, menus") << "right" << "mnuVMenu";
+    QTest::newRow("right press, dismissed") << "right"
+                                            << "";
+    QTest::newRow("Alt, dismissed") << "alt"
+                                    << "";
+    QTest::newRow("Alt, status bar") << "alt"
+                                     << "mnuVSBar";
+    QTest::newRow("right press, menus") << "right"
+                                        << "mnuVMenu";
 }
 
 void ViewTest::realViewMenu() {
@@ -282,13 +296,18 @@ void ViewTest::realViewMenu() {
     QPoint openedAt, clientPointAt;  // on the screen, while the popup was open
     int opened = 0;
     const auto open = [&] {
-        when(menu, [menu] { return menu->isVisible(); }, [&, menu, client] {
-            ++opened;
-            openedAt = menu->pos();
-            clientPointAt = client->mapToGlobal(expectedAt);
-            if (choice.isEmpty()) menu->close();
-            else QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(f->action(choice)).center());
-        });
+        when(
+            menu, [menu] { return menu->isVisible(); },
+            [&, menu, client] {
+                ++opened;
+                openedAt = menu->pos();
+                clientPointAt = client->mapToGlobal(expectedAt);
+                if (choice.isEmpty())
+                    menu->close();
+                else
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(f->action(choice)).center());
+            });
         if (opener == QLatin1String("right")) {
             f->pressAt(kSurface, Qt::RightButton);
         } else {
@@ -380,8 +399,8 @@ void ViewTest::aboutStripAtFractionalPositions() {
         QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::RightButton,
                           Qt::RightButton, Qt::AltModifier);
         QApplication::sendEvent(client, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, client->mapToGlobal(at), Qt::RightButton,
-                            Qt::NoButton, Qt::AltModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, client->mapToGlobal(at),
+                            Qt::RightButton, Qt::NoButton, Qt::AltModifier);
         QApplication::sendEvent(client, &release);
     }
     QCOMPARE(f->port.popups.size(), std::size_t(5));
@@ -396,11 +415,12 @@ void ViewTest::aboutNeedsAltAndTheRightButton_data() {
     QTest::addColumn<bool>("timer");
     QTest::addColumn<bool>("counts");
     const int alt = Qt::AltModifier;
-    QTest::newRow("status bar shown: its presses") << true << int(Qt::RightButton) << alt << false << false;
+    QTest::newRow("status bar shown: its presses")
+        << true << int(Qt::RightButton) << alt << false << false;
     QTest::newRow("right without Alt") << false << int(Qt::RightButton) << 0 << false << false;
     QTest::newRow("left with Alt") << false << int(Qt::LeftButton) << alt << false << false;
-    QTest::newRow("right with Alt and Ctrl") << false << int(Qt::RightButton) << (alt | int(Qt::ControlModifier))
-                                             << true << true;
+    QTest::newRow("right with Alt and Ctrl")
+        << false << int(Qt::RightButton) << (alt | int(Qt::ControlModifier)) << true << true;
 }
 
 void ViewTest::aboutNeedsAltAndTheRightButton() {
@@ -466,7 +486,8 @@ void ViewTest::aboutMessageThroughTheRealPort() {
             ++popups;
             menu->close();
         } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
+            boxes.push_back(
+                {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
             // The period runs on while the message is open, and its tick clears the count.
             tickedWhileOpen = lint()->isActive() && QMetaObject::invokeMethod(lint(), "timeout");
             box->button(QMessageBox::Ok)->click();

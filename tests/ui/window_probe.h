@@ -59,7 +59,9 @@ inline QStringList snapshot(Form1& form) {
     addMenu(lines, form.viewMenu()->menuAction(), QString());
 
     for (QToolBar* bar : form.findChildren<QToolBar*>()) {
-        lines << QStringLiteral("toolbar %1 shown=%2").arg(bar->objectName()).arg(bar->isVisibleTo(&form));
+        lines << QStringLiteral("toolbar %1 shown=%2")
+                     .arg(bar->objectName())
+                     .arg(bar->isVisibleTo(&form));
         for (QAction* action : bar->actions()) {
             auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
             if (!button) continue;  // a separator
@@ -73,8 +75,10 @@ inline QStringList snapshot(Form1& form) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
         QString line = QStringLiteral("widget %1 shown=%2").arg(name).arg(w->isVisibleTo(&form));
-        if (auto* frame = qobject_cast<QGroupBox*>(w)) line += QStringLiteral(" title=") + frame->title();
-        if (auto* field = qobject_cast<NumberField*>(w)) line += QStringLiteral(" text=") + field->toPlainText();
+        if (auto* frame = qobject_cast<QGroupBox*>(w))
+            line += QStringLiteral(" title=") + frame->title();
+        if (auto* field = qobject_cast<NumberField*>(w))
+            line += QStringLiteral(" text=") + field->toPlainText();
         if (auto* button = qobject_cast<QPushButton*>(w))
             line += QStringLiteral(" text=%1 enabled=%2 tip=%3 picture=%4")
                         .arg(button->text())
@@ -91,7 +95,8 @@ inline QStringList snapshot(Form1& form) {
         }
         lines << line;
     }
-    lines << QStringLiteral("timer Lint active=%1").arg(form.findChild<QTimer*>(QStringLiteral("Lint"))->isActive());
+    lines << QStringLiteral("timer Lint active=%1")
+                 .arg(form.findChild<QTimer*>(QStringLiteral("Lint"))->isActive());
     lines.sort();
     return lines;
 }
@@ -111,14 +116,14 @@ inline const vendilo::MenuItem* modelItem(const vendilo::Form1Model& m, const QS
     using W = vendilo::WindowState;
     using C = vendilo::CalculatorState;
     static const std::pair<const char*, vendilo::MenuItem W::*> window[] = {
-        {"mnuMO", &W::mnuMO},     {"mnuMOA", &W::mnuMOA},     {"mnuMOS", &W::mnuMOS},
-        {"mnuMOM", &W::mnuMOM},   {"mnuMOD", &W::mnuMOD},     {"mnuNO", &W::mnuNO},
-        {"mnuNOF", &W::mnuNOF},   {"mnuNOS", &W::mnuNOS},     {"mnuLg", &W::mnuLg},
-        {"mnuEn", &W::mnuEn},     {"mnuRu", &W::mnuRu},       {"mnuLt", &W::mnuLt},
-        {"mnuDE", &W::mnuDE},     {"mnuV", &W::mnuV},         {"mnuVMenu", &W::mnuVMenu},
-        {"mnuVSBar", &W::mnuVSBar}, {"mnuVMOT", &W::mnuVMOT}, {"mnuVLGT", &W::mnuVLGT},
+        {"mnuMO", &W::mnuMO},       {"mnuMOA", &W::mnuMOA},     {"mnuMOS", &W::mnuMOS},
+        {"mnuMOM", &W::mnuMOM},     {"mnuMOD", &W::mnuMOD},     {"mnuNO", &W::mnuNO},
+        {"mnuNOF", &W::mnuNOF},     {"mnuNOS", &W::mnuNOS},     {"mnuLg", &W::mnuLg},
+        {"mnuEn", &W::mnuEn},       {"mnuRu", &W::mnuRu},       {"mnuLt", &W::mnuLt},
+        {"mnuDE", &W::mnuDE},       {"mnuV", &W::mnuV},         {"mnuVMenu", &W::mnuVMenu},
+        {"mnuVSBar", &W::mnuVSBar}, {"mnuVMOT", &W::mnuVMOT},   {"mnuVLGT", &W::mnuVLGT},
         {"mnuVNOFT", &W::mnuVNOFT}, {"mnuVNOST", &W::mnuVNOST}, {"mnuVLg", &W::mnuVLg},
-        {"mnuVEn", &W::mnuVEn},   {"mnuVRu", &W::mnuVRu},     {"mnuVLt", &W::mnuVLt},
+        {"mnuVEn", &W::mnuVEn},     {"mnuVRu", &W::mnuVRu},     {"mnuVLt", &W::mnuVLt},
         {"mnuVDe", &W::mnuVDe},
     };
     static const std::pair<const char*, vendilo::MenuItem C::*> calc[] = {
@@ -137,10 +142,12 @@ inline void compareMenus(QStringList& out, const vendilo::Form1Model& m, const Q
     const QString name = action->objectName();
     if (const vendilo::MenuItem* item = modelItem(m, name)) {
         if (action->text() != q(item->caption))
-            out << QStringLiteral("%1 caption %2, model %3").arg(name, action->text(), q(item->caption));
+            out << QStringLiteral("%1 caption %2, model %3")
+                       .arg(name, action->text(), q(item->caption));
         if (action->isCheckable() && action->isChecked() != item->checked)
             out << QStringLiteral("%1 check mark differs").arg(name);
-        if (action->isVisible() != item->visible) out << QStringLiteral("%1 visibility differs").arg(name);
+        if (action->isVisible() != item->visible)
+            out << QStringLiteral("%1 visibility differs").arg(name);
     } else if (!action->isSeparator()) {
         out << QStringLiteral("%1 is no item of the model").arg(name);
     }
@@ -153,7 +160,8 @@ inline QStringList mismatches(Form1& form) {
     const vendilo::Form1Model& m = form.model();
     QStringList out;
     auto expect = [&out](const QString& what, const QString& shown, const QString& model) {
-        if (shown != model) out << QStringLiteral("%1 shows \"%2\", model \"%3\"").arg(what, shown, model);
+        if (shown != model)
+            out << QStringLiteral("%1 shows \"%2\", model \"%3\"").arg(what, shown, model);
     };
     expect(QStringLiteral("title"), form.windowTitle(), q(m.win.Caption));
     for (const QAction* top : form.menuBar()->actions()) compareMenus(out, m, top);
@@ -166,14 +174,18 @@ inline QStringList mismatches(Form1& form) {
         for (int i = 1; i <= model->Count(); ++i) {
             const vendilo::ToolButton& b = model->Button(i);
             if (b.separator) continue;
-            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>(q(b.key))));
+            auto* button = qobject_cast<QToolButton*>(
+                bar->widgetForAction(bar->findChild<QAction*>(q(b.key))));
             const QString what = QStringLiteral("%1/%2").arg(QLatin1String(name), q(b.key));
             expect(what + QStringLiteral(" tooltip"), button->toolTip(), q(b.tooltip));
-            expect(what + QStringLiteral(" pressed"), QString::number(button->isChecked()), QString::number(b.pressed));
-            expect(what + QStringLiteral(" picture"), QString::number(pictureIndex(button->icon())), QString::number(b.image));
+            expect(what + QStringLiteral(" pressed"), QString::number(button->isChecked()),
+                   QString::number(b.pressed));
+            expect(what + QStringLiteral(" picture"), QString::number(pictureIndex(button->icon())),
+                   QString::number(b.image));
         }
     }
-    const std::pair<const char*, const vendilo::BandBar*> bandBars[] = {{"CBar1", &m.win.CBar1}, {"CBar2", &m.win.CBar2}};
+    const std::pair<const char*, const vendilo::BandBar*> bandBars[] = {{"CBar1", &m.win.CBar1},
+                                                                        {"CBar2", &m.win.CBar2}};
     for (const auto& [name, model] : bandBars) {
         auto* bar = form.findChild<BandBar*>(QLatin1String(name));
         for (int i = 0; i < model->Count(); ++i)
@@ -198,15 +210,18 @@ inline QStringList mismatches(Form1& form) {
         }
     }
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
-    expect(QStringLiteral("CmdCalculate tooltip"), calculate->toolTip(), q(m.win.CmdCalculate_ToolTip));
+    expect(QStringLiteral("CmdCalculate tooltip"), calculate->toolTip(),
+           q(m.win.CmdCalculate_ToolTip));
     expect(QStringLiteral("CmdCalculate picture"), QString::number(pictureIndex(calculate->icon())),
            QString::number(m.win.CmdCalculate_Picture));
 
     auto* status = form.findChild<StatusBar*>(QStringLiteral("SBar1"));
-    expect(QStringLiteral("SBar1 shown"), QString::number(status->isVisibleTo(&form)), QString::number(m.win.SBar1_Visible));
+    expect(QStringLiteral("SBar1 shown"), QString::number(status->isVisibleTo(&form)),
+           QString::number(m.win.SBar1_Visible));
     expect(QStringLiteral("panel 1"), status->panel(1)->text(), q(m.calc.Status));
     expect(QStringLiteral("panel 4"), status->panel(4)->text(), q(m.win.Panels[3].text));
-    expect(QStringLiteral("panel 4 picture"), QString::number(pictureIndex(status->panel(4)->icon())),
+    expect(QStringLiteral("panel 4 picture"),
+           QString::number(pictureIndex(status->panel(4)->icon())),
            QString::number(m.win.Panels[3].image));
     for (int i = 1; i <= 4; ++i)
         expect(QStringLiteral("panel %1 tooltip").arg(i), status->panel(i)->toolTip(),
