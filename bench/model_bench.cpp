@@ -2,7 +2,7 @@
 // each reduction or conversion on the largest values. Goal: every keystroke case under 1 us.
 #include <benchmark/benchmark.h>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 
 using vendilo::Field;
 using vendilo::Form1Model;
@@ -44,7 +44,7 @@ BENCHMARK(BM_KeystrokeDigit);
 void Operation(benchmark::State& state, int op, const char* u1, const char* d1, const char* u2,
                const char* d2) {
     Form1Model m = Loaded();
-    m.calc.Operation = static_cast<std::int16_t>(op);
+    m.calc.Operation = static_cast<vendilo::Operation>(op);
     m.calc.SetText(Field::txt1U, u1);
     m.calc.SetText(Field::txt1D, d1);
     m.calc.SetText(Field::txt2U, u2);
@@ -90,7 +90,7 @@ BENCHMARK(BM_ConvertOperandRoundTrip);
 // Result 2147483646/1073741823: reduce, then the next calculation writes it again.
 void BM_ReduceResult(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.Operation = 3;
+    m.calc.Operation = vendilo::Operation::Multiplication;
     m.calc.SetText(Field::txt1U, "2147483646");
     m.calc.SetText(Field::txt1D, "1073741823");
     for (auto _ : state) {

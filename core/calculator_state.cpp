@@ -1,7 +1,5 @@
 #include "core/calculator_state.h"
 
-#include <numeric>
-
 #include "core/field_text.h"
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
@@ -12,16 +10,11 @@ namespace {
 
 constexpr std::string_view kStartText = "0\r\n";
 
-bool Fits(std::int64_t v) { return v <= kMaxNumber; }
-
 std::int64_t ValueOf(std::string_view text) { return FieldInt(text); }
 
 bool IsNumerator(Field f) { return f == Field::txt1U || f == Field::txt2U; }
 bool IsDenominator(Field f) { return f == Field::txt1D || f == Field::txt2D; }
 bool IsFirst(Field f) { return f == Field::txt1U || f == Field::txt1D || f == Field::txt1F; }
-
-// Greatest common divisor as the downward search from d would find it: for u = 0 it is d.
-std::int64_t CommonDivisor(std::int64_t u, std::int64_t d) { return std::gcd(u, d); }
 
 std::size_t CharCount(std::string_view text) {
     std::size_t n = 0;
@@ -41,28 +34,36 @@ struct CalculatorState::Operand {
     ButtonPair& buttons;
     MenuItem &pos, &neg, &fra, &com;
     Toolbar& bar;
-    std::int32_t& n;
-    std::int32_t& d;
 };
 
 CalculatorState::Operand CalculatorState::First() {
-    return {Field::txt1U, Field::txt1D,
-            Field::txt1F, txt1F_Visible,
-            S1_Visible,   FirstCompound,
-            Cmd1,         mnuNOFP,
-            mnuNOFN,      mnuNOFF,
-            mnuNOFC,      NOFT,
-            N1,           D1};
+    return {.num = Field::txt1U,
+            .den = Field::txt1D,
+            .whole = Field::txt1F,
+            .wholeVisible = txt1F_Visible,
+            .negative = S1_Visible,
+            .compound = FirstCompound,
+            .buttons = Cmd1,
+            .pos = mnuNOFP,
+            .neg = mnuNOFN,
+            .fra = mnuNOFF,
+            .com = mnuNOFC,
+            .bar = NOFT};
 }
 
 CalculatorState::Operand CalculatorState::Second() {
-    return {Field::txt2U, Field::txt2D,
-            Field::txt2F, txt2F_Visible,
-            S2_Visible,   SecondCompound,
-            Cmd2,         mnuNOSP,
-            mnuNOSN,      mnuNOSF,
-            mnuNOSC,      NOST,
-            N2,           D2};
+    return {.num = Field::txt2U,
+            .den = Field::txt2D,
+            .whole = Field::txt2F,
+            .wholeVisible = txt2F_Visible,
+            .negative = S2_Visible,
+            .compound = SecondCompound,
+            .buttons = Cmd2,
+            .pos = mnuNOSP,
+            .neg = mnuNOSN,
+            .fra = mnuNOSF,
+            .com = mnuNOSC,
+            .bar = NOST};
 }
 
 namespace {
@@ -92,7 +93,7 @@ void CalculatorState::SetText(Field f, std::string_view text) {
 }
 
 void CalculatorState::Load() {
-    Operation = 1;
+    Operation = vendilo::Operation::Addition;
     Lang = 1;
     N1 = 0;
     D1 = 1;
@@ -115,9 +116,10 @@ void CalculatorState::Change(Field f) {
     SetText(f, NumberText(Value(f)));
     if (!IsNumerator(f) && !IsDenominator(f)) return;  // a whole part only normalizes
     if (IsDenominator(f) && Value(f) == 0) SetText(f, "1");
-    Operand op = IsFirst(f) ? First() : Second();
-    TestOperand(op);
-    (IsNumerator(f) ? op.n : op.d) = static_cast<std::int32_t>(Value(f));
+    const bool first = IsFirst(f);
+    first ? TestFirst() : TestSecond();
+    std::int32_t& cached = IsNumerator(f) ? (first ? N1 : N2) : (first ? D1 : D2);
+    cached = static_cast<std::int32_t>(Value(f));
 }
 
 void CalculatorState::GotFocus(Field f, int& selStart, int& selLength) const {
@@ -189,17 +191,23 @@ void CalculatorState::mnuNOSC_Click() { SetForm(Second(), true); }
 
 // Reduction and conversion.
 
-void CalculatorState::OperandClick(const Operand& op, int index) {
+void CalculatorState::Cmd1_Click(int index) {
     if (index == 0) {
-        ReduceOperand(op);
-        op.buttons.Enabled[0] = false;
+        ReduceFirst();
+        Cmd1.Enabled[0] = false;
     } else {
-        ConvertOperand(op, !op.wholeVisible);
+        ConvertFirst(!txt1F_Visible);
     }
 }
 
-void CalculatorState::Cmd1_Click(int index) { OperandClick(First(), index); }
-void CalculatorState::Cmd2_Click(int index) { OperandClick(Second(), index); }
+void CalculatorState::Cmd2_Click(int index) {
+    if (index == 0) {
+        ReduceSecond();
+        Cmd2.Enabled[0] = false;
+    } else {
+        ConvertSecond(!txt2F_Visible);
+    }
+}
 
 void CalculatorState::cmdR_Click(int index) {
     if (index == 0) {
@@ -245,8 +253,8 @@ void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
         SetText(op.whole, NumberText(Value(op.num) / d));
         SetText(op.num, NumberText(Value(op.num) % d));
     } else {
-        std::int64_t v = Value(op.den) * Value(op.whole) + Value(op.num);
-        if (!Fits(v)) {
+        const std::int64_t v = Improper(op.num, op.den, op.whole);
+        if (!InRange(v)) {
             RefuseTooLarge();
             SetStatus("036");
             return;
@@ -290,11 +298,11 @@ void CalculatorState::CmdCalculate_Click() {
     lblRF_Caption = "0";
     refused_ = false;
     switch (Operation) {
-    case 1: CalcSum(); break;
-    case 2: CalcDifference(); break;
-    case 3: CalcProduct(); break;
-    case 4: CalcQuotient(); break;
-    default: break;
+    case vendilo::Operation::Addition: CalcSum(); break;
+    case vendilo::Operation::Subtraction: CalcDifference(); break;
+    case vendilo::Operation::Multiplication: CalcProduct(); break;
+    case vendilo::Operation::Division: CalcQuotient(); break;
+    case vendilo::Operation::None: break;
     }
     if (refused_) lblRF_Caption = previousWhole;
     if (lblRF_Visible) cmdR_Click(1);
@@ -302,57 +310,37 @@ void CalculatorState::CmdCalculate_Click() {
     TestResult();
 }
 
-bool CalculatorState::CompoundToNumerator(int k, Work& w) const {
-    if (k != 1 && k != 2) return true;
-    const bool first = k == 1;
-    std::int64_t v =
-        Value(first ? Field::txt1U : Field::txt2U) +
-        Value(first ? Field::txt1D : Field::txt2D) * Value(first ? Field::txt1F : Field::txt2F);
-    (first ? w.n1 : w.n2) = v;
-    return Fits(v);
+std::int64_t CalculatorState::Improper(Field num, Field den, Field whole) const {
+    return ImproperNumerator(Value(num), Value(den), Value(whole));
 }
 
-bool CalculatorState::LoadOperands(Work& w) const {
+// A compound operand takes part as an improper fraction.
+bool CalculatorState::LoadOperands(OperandPair& w) const {
     w.d1 = Value(Field::txt1D);
-    bool ok = true;
-    if (mnuNOFC.checked)
-        ok = CompoundToNumerator(1, w);
-    else
-        w.n1 = Value(Field::txt1U);
+    w.n1 =
+        mnuNOFC.checked ? Improper(Field::txt1U, Field::txt1D, Field::txt1F) : Value(Field::txt1U);
     w.d2 = Value(Field::txt2D);
-    if (mnuNOSC.checked)
-        ok = CompoundToNumerator(2, w) && ok;
-    else
-        w.n2 = Value(Field::txt2U);
-    return ok;
+    w.n2 =
+        mnuNOSC.checked ? Improper(Field::txt2U, Field::txt2D, Field::txt2F) : Value(Field::txt2U);
+    return InRange(w.n1) && InRange(w.n2);
 }
 
-bool CalculatorState::BringToCommonDenominator(Work& w) {
-    if (w.d1 == w.d2) return true;
-    const std::int64_t d1 = w.d1, d2 = w.d2;
-    w.n1 *= d2;
-    w.n2 *= d1;
-    w.d1 = w.d2 = d1 * d2;
-    return Fits(w.n1) && Fits(w.n2) && Fits(w.d1);
-}
-
-void CalculatorState::Keep(const Work& w) {
+void CalculatorState::Keep(const OperandPair& w) {
     N1 = static_cast<std::int32_t>(w.n1);
     D1 = static_cast<std::int32_t>(w.d1);
     N2 = static_cast<std::int32_t>(w.n2);
     D2 = static_cast<std::int32_t>(w.d2);
 }
 
-// Sign cases: 2 a + b, -2 -(a + b), 1 a - b, -1 b - a.
 void CalculatorState::AddOrSubtract(bool subtract) {
-    int sign;
-    if (!S1_Visible)
-        sign = (S2_Visible != subtract) ? 1 : 2;
-    else
-        sign = (S2_Visible != subtract) ? -2 : -1;
-    Work w;
-    bool ok = LoadOperands(w) && BringToCommonDenominator(w);
-    if (ok && (sign == 2 || sign == -2)) ok = Fits(w.n1 + w.n2);
+    const int sign = SignCase(S1_Visible, S2_Visible, subtract);
+    OperandPair w;
+    bool ok = LoadOperands(w);
+    if (ok) {
+        w = ToCommonDenominator(w);
+        ok = InRange(w);
+    }
+    if (ok && (sign == 2 || sign == -2)) ok = InRange(w.n1 + w.n2);
     if (!ok) return RefuseTooLarge();
     Keep(w);
     ShowSignedResult(sign);
@@ -361,59 +349,47 @@ void CalculatorState::AddOrSubtract(bool subtract) {
 void CalculatorState::CalcSum() { AddOrSubtract(false); }
 void CalculatorState::CalcDifference() { AddOrSubtract(true); }
 
-void CalculatorState::ShowSignedResult(int sign) {
-    const std::int64_t n1 = N1, n2 = N2;
-    const bool greater = n1 > n2;
-    switch (sign) {
-    case 2:
-        lblRU_Caption = NumberText(n1 + n2);
-        SR_Visible = false;
-        break;
-    case -2:
-        lblRU_Caption = NumberText(n1 + n2);
-        SR_Visible = true;
-        break;
-    case 1:
-        lblRU_Caption = NumberText(greater ? n1 - n2 : n2 - n1);
-        SR_Visible = !greater;
-        break;
-    case -1:
-        lblRU_Caption = NumberText(greater ? n1 - n2 : n2 - n1);
-        SR_Visible = greater;
-        break;
-    default: break;
-    }
+void CalculatorState::ShowSignedResult(int signCase) {
+    const SignedNumerator result = ApplySignCase(signCase, N1, N2);
+    lblRU_Caption = NumberText(result.magnitude);
+    SR_Visible = result.negative;
     lblRD_Caption = NumberText(D1);
 }
 
-void CalculatorState::SetProductSign() { SR_Visible = S1_Visible != S2_Visible; }
+void CalculatorState::SetProductSign() { SR_Visible = ProductIsNegative(S1_Visible, S2_Visible); }
 
 void CalculatorState::CalcProduct() {
     SetStatus("038");
-    Work w;
-    if (!LoadOperands(w) || !Fits(w.n2 * w.n1) || !Fits(w.d2 * w.d1)) return RefuseTooLarge();
+    OperandPair w;
+    if (!LoadOperands(w)) return RefuseTooLarge();
+    const std::int64_t numerator = w.n2 * w.n1, denominator = w.d2 * w.d1;
+    if (!InRange(numerator) || !InRange(denominator)) return RefuseTooLarge();
     SetProductSign();
     Keep(w);
-    lblRU_Caption = NumberText(std::int64_t{N2} * N1);
-    lblRD_Caption = NumberText(std::int64_t{D2} * D1);
+    lblRU_Caption = NumberText(numerator);
+    lblRD_Caption = NumberText(denominator);
     SetStatus("036");
 }
 
+// The divisor is tested as an improper numerator whatever its form, and kept in N2 as tested.
 void CalculatorState::CalcQuotient() {
-    Work w;
-    if (!CompoundToNumerator(2, w)) return RefuseTooLarge();
-    N2 = static_cast<std::int32_t>(w.n2);
+    const std::int64_t divisor = Improper(Field::txt2U, Field::txt2D, Field::txt2F);
+    if (!InRange(divisor)) return RefuseTooLarge();
+    N2 = static_cast<std::int32_t>(divisor);
     if (N2 == 0) {
         refused_ = true;
         if (Port) Port->ShowMessage(LangText("042"), LangText("041"), MessageIcon::Error);
         return;
     }
     SetStatus("038");
-    if (!LoadOperands(w) || !Fits(w.n1 * w.d2) || !Fits(w.d1 * w.n2)) return RefuseTooLarge();
+    OperandPair w;
+    if (!LoadOperands(w)) return RefuseTooLarge();
+    const std::int64_t numerator = w.n1 * w.d2, denominator = w.d1 * w.n2;
+    if (!InRange(numerator) || !InRange(denominator)) return RefuseTooLarge();
     SetProductSign();
     Keep(w);
-    lblRU_Caption = NumberText(std::int64_t{N1} * D2);
-    lblRD_Caption = NumberText(std::int64_t{D1} * N2);
+    lblRU_Caption = NumberText(numerator);
+    lblRD_Caption = NumberText(denominator);
     SetStatus("036");
 }
 

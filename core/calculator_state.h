@@ -9,12 +9,22 @@
 #include <string_view>
 
 #include "core/controls.h"
+#include "core/fraction_arithmetic.h"
 #include "core/ui_port.h"
 
 namespace vendilo {
 
 enum class Field { txt1U, txt1D, txt1F, txt2U, txt2D, txt2F };
 inline constexpr int kFieldCount = 6;
+
+// The operation in force; None only before the load handler has run.
+enum class Operation : std::int16_t {
+    None = 0,
+    Addition = 1,
+    Subtraction = 2,
+    Multiplication = 3,
+    Division = 4
+};
 
 // A pair of reduce (index 0) and convert (index 1) buttons.
 struct ButtonPair {
@@ -28,7 +38,7 @@ public:
 
     // Form variables.
     std::int16_t Lang = 0;
-    std::int16_t Operation = 0;
+    vendilo::Operation Operation = vendilo::Operation::None;
     bool FirstCompound = false;
     bool SecondCompound = false;
     std::int32_t N1 = 0, D1 = 0, N2 = 0, D2 = 0;
@@ -118,16 +128,10 @@ private:
     void SetForm(const Operand& op, bool compound);
     void ReduceOperand(const Operand& op);
     void ConvertOperand(const Operand& op, bool toCompound);
-    void OperandClick(const Operand& op, int index);
 
-    // Working values of an operation, wide enough that no product or sum can wrap.
-    struct Work {
-        std::int64_t n1 = 0, d1 = 1, n2 = 0, d2 = 1;
-    };
-    bool CompoundToNumerator(int k, Work& w) const;  // false when the numerator leaves the range
-    bool LoadOperands(Work& w) const;
-    static bool BringToCommonDenominator(Work& w);
-    void Keep(const Work& w);
+    std::int64_t Improper(Field num, Field den, Field whole) const;
+    bool LoadOperands(OperandPair& w) const;  // false when a numerator leaves the range
+    void Keep(const OperandPair& w);
     void AddOrSubtract(bool subtract);
     void SetProductSign();
     void ShowSignedResult(int signCase);

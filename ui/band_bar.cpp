@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace vendilo::ui {
+
 namespace {
 
 class Band : public QWidget {
@@ -77,3 +79,5 @@ void BandBar::placeBands() {
         x += bands_[i].width;
     }
 }
+
+}  // namespace vendilo::ui

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace vendilo::ui {
+
 class BandBar : public QWidget {
 public:
     explicit BandBar(QWidget* parent);
@@ -29,3 +31,5 @@ private:
     };
     std::vector<Entry> bands_;
 };
+
+}  // namespace vendilo::ui

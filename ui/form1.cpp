@@ -18,6 +18,8 @@
 #include "ui/status_bar.h"
 #include "ui/twips.h"
 
+namespace vendilo::ui {
+
 using vendilo::Field;
 
 namespace {
@@ -210,3 +212,5 @@ void Form1::showEvent(QShowEvent* e) {
     start->setFocus(Qt::OtherFocusReason);
     if (!QApplication::focusWidget()) fieldFocused(Field::txt1U);
 }
+
+}  // namespace vendilo::ui

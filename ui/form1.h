@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 #include "ui/image_list.h"
 
 class QAction;
@@ -17,6 +17,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
+
+namespace vendilo::ui {
 class BandBar;
 class MinusBar;
 class NumberField;
@@ -113,3 +115,5 @@ private:
 
     bool shown_ = false;
 };
+
+}  // namespace vendilo::ui

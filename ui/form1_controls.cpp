@@ -11,6 +11,8 @@
 #include "ui/status_bar.h"
 #include "ui/twips.h"
 
+namespace vendilo::ui {
+
 using vendilo::Field;
 
 namespace {
@@ -219,3 +221,5 @@ void Form1::setFocusOrder() {
     };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
+
+}  // namespace vendilo::ui

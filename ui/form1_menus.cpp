@@ -5,6 +5,8 @@
 #include "ui/form1.h"
 #include "ui/qt_text.h"
 
+namespace vendilo::ui {
+
 using Model = vendilo::Form1Model;
 
 void Form1::createActions() {
@@ -140,3 +142,5 @@ void Form1::refreshMenus() {
     const bool anyMenu = w.mnuMO.visible || w.mnuNO.visible || w.mnuLg.visible;
     if (menuBar()->isVisibleTo(this) != anyMenu) menuBar()->setVisible(anyMenu);
 }
+
+}  // namespace vendilo::ui

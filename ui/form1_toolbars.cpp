@@ -8,6 +8,8 @@
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
+namespace vendilo::ui {
+
 namespace {
 
 constexpr QSize kIconSize{32, 32};
@@ -112,3 +114,5 @@ void Form1::refreshToolbars() {
         binding.action->setChecked(button.pressed);
     }
 }
+
+}  // namespace vendilo::ui

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace vendilo::ui {
+
 class FractionBar : public QWidget {
 public:
     static constexpr int kThickness = 6;
@@ -19,3 +21,5 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
+
+}  // namespace vendilo::ui

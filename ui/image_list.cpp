@@ -9,6 +9,8 @@
 // resource data at link time.
 static void registerResources() { Q_INIT_RESOURCE(vendilo); }
 
+namespace vendilo::ui {
+
 void loadPictures() {
     static const bool done = (registerResources(), true);
     (void)done;
@@ -54,3 +56,5 @@ QIcon windowIcon() {
 }
 
 QIcon clockIcon() { return svgIcon(QStringLiteral(":/clock.svg")); }
+
+}  // namespace vendilo::ui

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <array>
 
+namespace vendilo::ui {
+
 class ImageList {
 public:
     static constexpr int kCount = 16;
@@ -22,3 +24,5 @@ inline constexpr const char* kCubesPicture = ":/cubes.svg";
 
 // Makes sure the compiled-in pictures are registered; cheap after the first call.
 void loadPictures();
+
+}  // namespace vendilo::ui

@@ -1,6 +1,8 @@
 #include "ui/key_codes.h"
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
+
+namespace vendilo::ui {
 
 int virtualKeyCode(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
@@ -36,3 +38,5 @@ int mouseButtonCode(Qt::MouseButton button) {
     default: return 0;
     }
 }
+
+}  // namespace vendilo::ui

@@ -3,9 +3,13 @@
 
 #include <Qt>
 
+namespace vendilo::ui {
+
 // The window system's virtual key code of a Qt key; 0 for keys the window has no use for.
 int virtualKeyCode(int qtKey);
 // Shift 1, Ctrl 2, Alt 4, added together.
 int shiftBits(Qt::KeyboardModifiers modifiers);
 // Left 1, right 2, middle 4; 0 for any other button.
 int mouseButtonCode(Qt::MouseButton button);
+
+}  // namespace vendilo::ui

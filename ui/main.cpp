@@ -29,9 +29,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.0.0.1"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vendilo"));
     QApplication::setDesktopFileName(QStringLiteral("org.vendilo.Vendilo"));
-    QApplication::setWindowIcon(windowIcon());
+    QApplication::setWindowIcon(vendilo::ui::windowIcon());
 
-    Form1 window;
+    vendilo::ui::Form1 window;
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();

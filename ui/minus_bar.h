@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace vendilo::ui {
+
 class MinusBar : public QWidget {
 public:
     explicit MinusBar(QWidget* parent) : QWidget(parent) {
@@ -21,3 +23,5 @@ protected:
         p.drawRoundedRect(QRectF(rect()), radius, radius);
     }
 };
+
+}  // namespace vendilo::ui

@@ -6,6 +6,8 @@
 // Xlib's macros (None, Bool, Status, KeyPress ...) clash with Qt's names: include it last.
 #include <X11/XKBlib.h>
 
+namespace vendilo::ui {
+
 NumLock readNumLock() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
@@ -17,3 +19,5 @@ NumLock readNumLock() {
         return on ? NumLock::On : NumLock::Off;
     return NumLock::Unknown;
 }
+
+}  // namespace vendilo::ui

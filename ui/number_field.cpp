@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+namespace vendilo::ui {
+
 NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,3 +116,5 @@ void NumberField::insertFromMimeData(const QMimeData* source) {
     cut.setText(text);
     QPlainTextEdit::insertFromMimeData(&cut);
 }
+
+}  // namespace vendilo::ui

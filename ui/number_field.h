@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPlainTextEdit>
 
+namespace vendilo::ui {
+
 class NumberField : public QPlainTextEdit {
     Q_OBJECT
 
@@ -46,3 +48,5 @@ private:
 
     QList<QKeySequence> menuKeys_;
 };
+
+}  // namespace vendilo::ui

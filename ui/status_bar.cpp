@@ -9,6 +9,8 @@
 #include "ui/image_list.h"
 #include "ui/num_lock.h"
 
+namespace vendilo::ui {
+
 namespace {
 
 // Panel widths in pixels; panel 2 takes what the others leave.
@@ -122,3 +124,5 @@ void StatusBar::placePanels() {
         x += w;
     }
 }
+
+}  // namespace vendilo::ui

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 
+namespace vendilo::ui {
+
 class StatusPanel : public QLabel {
 public:
     explicit StatusPanel(QWidget* parent);
@@ -52,3 +54,5 @@ private:
     QTimer numLockTimer_;
     QTimer minuteTimer_;
 };
+
+}  // namespace vendilo::ui

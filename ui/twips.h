@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+namespace vendilo::ui {
+
 constexpr int kTwipsPerPixel = 15;
 
 constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
@@ -10,3 +12,5 @@ constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPix
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+}  // namespace vendilo::ui

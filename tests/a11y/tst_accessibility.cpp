@@ -13,6 +13,8 @@
 #include "ui/form1.h"
 #include "ui/number_field.h"
 
+using namespace vendilo::ui;
+
 using vendilo::Field;
 
 namespace {

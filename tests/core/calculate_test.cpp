@@ -23,7 +23,7 @@ TEST_F(CalculatorTest, TypicalSubtraction) {
     EXPECT_EQ(calc.Cmd1.Enabled, (std::array<bool, 2>{false, false}));
     EXPECT_EQ(calc.N1, 1);
     EXPECT_EQ(calc.D1, 2);
-    calc.Operation = 2;
+    calc.Operation = Operation::Subtraction;
     Enter(Field::txt2U, "3");
     Enter(Field::txt2D, "4");
     EXPECT_EQ(calc.Cmd2.Enabled, (std::array<bool, 2>{false, false}));
@@ -131,7 +131,7 @@ TEST_F(CalculatorTest, UntouchedNumeratorCountsAsZero) {
     ASSERT_EQ(calc.Text(Field::txt1U), "0\r\n");
     calc.CmdCalculate_Click();
     EXPECT_EQ(Result(), "2/6");
-    calc.Operation = 3;
+    calc.Operation = Operation::Multiplication;
     calc.CmdCalculate_Click();
     EXPECT_EQ(Result(), "0/6");
 }
@@ -141,7 +141,7 @@ TEST_F(CalculatorTest, OnlyTheCommandRecalculates) {
     SetOperand(2, "1/3");
     calc.CmdCalculate_Click();
     EXPECT_EQ(Result(), "5/6");
-    calc.Operation = 3;
+    calc.Operation = Operation::Multiplication;
     SetOperand(1, "-1/2");
     EXPECT_EQ(Result(), "5/6");
     SetOperand(1, "1/2");
@@ -150,7 +150,7 @@ TEST_F(CalculatorTest, OnlyTheCommandRecalculates) {
     EXPECT_EQ(Result(), "1/6");
     EXPECT_EQ(statuses, (std::vector<std::string>{"Calculating...", "Calculating...", "Ready",
                                                   "Calculating...", "Testing...", "Ready"}));
-    calc.Operation = 1;
+    calc.Operation = Operation::Addition;
     Enter(Field::txt2D, "2");
     calc.CmdCalculate_Click();
     EXPECT_EQ(Result(), "2/2");
@@ -183,7 +183,7 @@ TEST_F(CalculatorTest, OperandCacheHoldsTheWorkingValues) {
     EXPECT_EQ(calc.N2, 2);
     EXPECT_EQ(calc.D1, 6);
     EXPECT_EQ(calc.D2, 6);
-    calc.Operation = 3;
+    calc.Operation = Operation::Multiplication;
     calc.CmdCalculate_Click();
     EXPECT_EQ(calc.N1, 3);
     EXPECT_EQ(calc.D1, 2);
@@ -196,10 +196,10 @@ protected:
     DivisionByZeroTest() {
         SetOperand(1, "1/2");
         SetOperand(2, "-1/3");
-        calc.Operation = 1;
+        calc.Operation = Operation::Addition;
         calc.CmdCalculate_Click();  // 1/6
         SetOperand(2, "0/5");
-        calc.Operation = 4;
+        calc.Operation = Operation::Division;
         calc.N1 = 11;
         calc.D1 = 12;
         calc.D2 = 13;

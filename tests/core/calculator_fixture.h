@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 
 namespace vendilo::testing {
 
@@ -106,13 +106,13 @@ protected:
     std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began
 };
 
-// The operation number of '+', '-', '*' and '/'.
-inline std::int16_t OperationOf(char op) {
+// The operation of '+', '-', '*' and '/'.
+inline Operation OperationOf(char op) {
     switch (op) {
-    case '+': return 1;
-    case '-': return 2;
-    case '*': return 3;
-    default: return 4;
+    case '+': return Operation::Addition;
+    case '-': return Operation::Subtraction;
+    case '*': return Operation::Multiplication;
+    default: return Operation::Division;
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     TooLargeTest() {
         SetOperand(1, "1/2");
         SetOperand(2, "2/3");
-        calc.Operation = 2;
+        calc.Operation = Operation::Subtraction;
         calc.CmdCalculate_Click();
     }
 
@@ -92,7 +92,7 @@ TEST_F(TooLargeTest, LargestNumbersThatFitAreNotRefused) {
 TEST_F(TooLargeTest, CompoundResultFoldsItsWholePartBack) {
     SetOperand(1, "1/2");
     SetOperand(2, "2/3");
-    calc.Operation = 1;
+    calc.Operation = Operation::Addition;
     calc.CmdCalculate_Click();
     calc.cmdR_Click(1);
     ASSERT_EQ(Result(), "1 1/6");

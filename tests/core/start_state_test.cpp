@@ -17,7 +17,7 @@ TEST(StartStateTest, LoadSetsOperationLanguageAndCacheOnly) {
     form.calc.StatusShown = [&](std::string_view s) { statuses.emplace_back(s); };
     form.Form_Load();
     const CalculatorState& c = form.calc;
-    EXPECT_EQ(c.Operation, 1);
+    EXPECT_EQ(c.Operation, Operation::Addition);
     EXPECT_EQ(c.Lang, 1);
     EXPECT_EQ((std::array<int, 4>{c.N1, c.D1, c.N2, c.D2}), (std::array<int, 4>{0, 1, 0, 1}));
     EXPECT_TRUE(statuses.empty());  // no test runs, no text is looked up

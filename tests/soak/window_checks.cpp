@@ -11,8 +11,10 @@
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
 #include "tests/soak/window_events.h"
-#include "tests/ui/window_probe.h"
+#include "tests/support/window_probe.h"
 #include "ui/number_field.h"
+
+using namespace vendilo::ui;
 
 using vendilo::Field;
 using vendilo::check::Entry;
@@ -113,7 +115,7 @@ WindowChecks::Operands WindowChecks::take() const {
            V(c.Text(Field::txt1F))};
     o.b = {c.S2_Visible, c.txt2F_Visible, V(c.Text(Field::txt2U)), V(c.Text(Field::txt2D)),
            V(c.Text(Field::txt2F))};
-    o.operation = c.Operation;
+    o.operation = static_cast<int>(c.Operation);
     o.lang = c.Lang;
     o.lblRU = c.lblRU_Caption;
     o.lblRD = c.lblRD_Caption;
@@ -316,7 +318,8 @@ void WindowChecks::checkModel() {
     const auto& w = m.win;
     const int lang = c.Lang;
     if (lang < 1 || lang > 4) return fail("Lang " + Str(lang));
-    if (c.Operation < 1 || c.Operation > 4) return fail("Operation " + Str(c.Operation));
+    if (static_cast<int>(c.Operation) < 1 || static_cast<int>(c.Operation) > 4)
+        return fail("Operation " + Str(static_cast<int>(c.Operation)));
 
     for (std::size_t i = 0; i < vendilo::kFieldCount; ++i) {
         const std::string& t = c.Text(static_cast<Field>(i));
@@ -402,9 +405,9 @@ void WindowChecks::checkModel() {
     if (!languageChosen_ && lang != 1) fail("Lang changed, yet no view menu language is checked");
     for (int i = 1; i <= 4; ++i) {
         const std::size_t j = static_cast<std::size_t>(i - 1);
-        if (operations[j]->checked != (i == c.Operation))
+        if (operations[j]->checked != (i == static_cast<int>(c.Operation)))
             fail("operation check marks do not follow Operation");
-        if (w.MOT.Button(i).pressed != (i == c.Operation))
+        if (w.MOT.Button(i).pressed != (i == static_cast<int>(c.Operation)))
             fail("pressed operation button does not follow Operation");
         if (languages[j]->checked != (i == lang)) fail("language check marks do not follow Lang");
         if (languageChosen_ && viewLanguages[j]->checked != (i == lang))
@@ -412,7 +415,7 @@ void WindowChecks::checkModel() {
         if (w.LGT.Button(w.LGT.IndexOf(kLgtKeys[j])).pressed != (i == lang))
             fail("pressed language button does not follow Lang");
     }
-    if (w.CmdCalculate_Picture != c.Operation)
+    if (w.CmdCalculate_Picture != static_cast<int>(c.Operation))
         fail("calculate button picture does not follow Operation");
     const std::size_t l = static_cast<std::size_t>(lang - 1);
     if (w.Panels[3].text != kLgtKeys[l] || w.Panels[3].image != vendilo::ImageIndex(kFlagKeys[l]))
@@ -421,13 +424,13 @@ void WindowChecks::checkModel() {
     // operation texts follow the operation in the current language.
     if (w.fraAll_Caption[1] != "1st item." || languageChosen_) textsChosen_ = true;
     if (textsChosen_) {
-        if (w.CmdCalculate_ToolTip != Text(lang, Code(c.Operation)))
+        if (w.CmdCalculate_ToolTip != Text(lang, Code(static_cast<int>(c.Operation))))
             fail("calculate tooltip \"" + w.CmdCalculate_ToolTip + "\"");
         for (int i = 0; i < 3; ++i)
             if (w.fraAll_Caption[static_cast<std::size_t>(i)] !=
-                Text(lang, Code(10 + 3 * (c.Operation - 1) + i)))
+                Text(lang, Code(10 + 3 * (static_cast<int>(c.Operation) - 1) + i)))
                 fail("frame caption \"" + w.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
-    } else if (c.Operation != 1 || w.CmdCalculate_ToolTip != "Calculate sum" ||
+    } else if (static_cast<int>(c.Operation) != 1 || w.CmdCalculate_ToolTip != "Calculate sum" ||
                w.fraAll_Caption[0] != "Sum" || w.fraAll_Caption[2] != "2nd item.") {
         fail("operation texts changed without a choice");
     }
@@ -515,12 +518,12 @@ std::string WindowChecks::dump() const {
         << c.lblRU_Caption << "/" << c.lblRD_Caption << " | enabled " << c.Cmd1.Enabled[0]
         << c.Cmd1.Enabled[1] << " " << c.Cmd2.Enabled[0] << c.Cmd2.Enabled[1] << " "
         << c.cmdR.Enabled[0] << c.cmdR.Enabled[1] << " | cache " << c.N1 << "/" << c.D1 << " "
-        << c.N2 << "/" << c.D2 << " | Operation " << c.Operation << " Lang " << c.Lang
-        << " compound " << c.FirstCompound << c.SecondCompound << " About " << int(c.AboutClicks)
-        << " Lint " << w.Lint_Enabled << " | status \"" << c.Status << "\" | view "
-        << w.mnuV.checked << w.mnuVMenu.checked << w.mnuVSBar.checked << w.mnuVMOT.checked
-        << w.mnuVLGT.checked << w.mnuVNOFT.checked << w.mnuVNOST.checked << " menus "
-        << w.mnuMO.visible << " SBar1 " << w.SBar1_Visible << " | tooltip \""
+        << c.N2 << "/" << c.D2 << " | Operation " << static_cast<int>(c.Operation) << " Lang "
+        << c.Lang << " compound " << c.FirstCompound << c.SecondCompound << " About "
+        << int(c.AboutClicks) << " Lint " << w.Lint_Enabled << " | status \"" << c.Status
+        << "\" | view " << w.mnuV.checked << w.mnuVMenu.checked << w.mnuVSBar.checked
+        << w.mnuVMOT.checked << w.mnuVLGT.checked << w.mnuVNOFT.checked << w.mnuVNOST.checked
+        << " menus " << w.mnuMO.visible << " SBar1 " << w.SBar1_Visible << " | tooltip \""
         << w.CmdCalculate_ToolTip << "\" frames \"" << w.fraAll_Caption[0] << "\" \""
         << w.fraAll_Caption[1] << "\" \"" << w.fraAll_Caption[2] << "\" | captions \""
         << c.Cmd1.Caption[1] << "\" \"" << c.Cmd2.Caption[1] << "\" \"" << c.cmdR.Caption[1]

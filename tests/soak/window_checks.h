@@ -24,7 +24,7 @@ struct WindowCounts : vendilo::check::Counts {
 
 class WindowChecks : public QObject {
 public:
-    WindowChecks(Form1& form, SoakPort& port);
+    WindowChecks(vendilo::ui::Form1& form, SoakPort& port);
 
     void beforeEvent();
     // Everything that must hold after an event; the empty string when it all does.
@@ -53,7 +53,7 @@ private:
     void checkWidgets();
     void fail(const std::string& what) { failures_ += what + "\n"; }
 
-    Form1& form_;
+    vendilo::ui::Form1& form_;
     SoakPort& port_;
     WindowCounts counts_;
     std::string failures_;

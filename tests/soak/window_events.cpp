@@ -16,8 +16,10 @@
 #include <functional>
 
 #include "tests/support/exact_reference.h"
-#include "tests/ui/window_probe.h"
+#include "tests/support/window_probe.h"
 #include "ui/number_field.h"
+
+using namespace vendilo::ui;
 
 using vendilo::Field;
 
@@ -197,7 +199,9 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
     for (auto [name, op] : kOperations)
         if (item == name)
             return [&m, op, item] {
-                return m.calc.Operation == op ? "" : item + " did not select its operation; ";
+                return static_cast<int>(m.calc.Operation) == op
+                           ? ""
+                           : item + " did not select its operation; ";
             };
     for (auto [name, lang] : kLanguages)
         if (item == name)
@@ -715,7 +719,7 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     QWidget* focus = QApplication::focusWidget();
     ev.what = std::string("key ") + k.name + " to " + widgetName(focus);
     const auto& c = calcOf(form_);
-    const int lang = c.Lang, operation = c.Operation;
+    const int lang = c.Lang, operation = static_cast<int>(c.Operation);
     key(k.key, k.modifiers);
 
     // A menu's shortcut acts wherever the focus is; the two keys that only the window's table
@@ -727,7 +731,8 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     static constexpr int kOperation[] = {1, 2, 3, 4};
     static constexpr int kLanguage[] = {1, 2, 3, 4};
     if (pick < 4)
-        expect(c.Operation == kOperation[pick], "the shortcut did not select its operation");
+        expect(static_cast<int>(c.Operation) == kOperation[pick],
+               "the shortcut did not select its operation");
     if (pick >= 4 && pick < 8)
         expect(c.Lang == kLanguage[pick - 4], "the shortcut did not select its language");
     if (pick >= 8 && pick < 16) {
@@ -743,7 +748,8 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     }
     if (pick == 16) expect(c.Lang == (window ? 2 : lang), "Ctrl+H and the language");
     if (pick == 17)
-        expect(c.Operation == (window ? 1 : operation), "Ctrl+Shift+A and the operation");
+        expect(static_cast<int>(c.Operation) == (window ? 1 : operation),
+               "Ctrl+Shift+A and the operation");
     expect(port_.popups.empty(), "a shortcut opened the view menu");
     return true;
 }
@@ -787,7 +793,9 @@ bool EventSource::windowKey(SoakEvent& ev) {
         const std::pair<Qt::Key, int> operations[] = {
             {Qt::Key_A, 1}, {Qt::Key_S, 2}, {Qt::Key_M, 3}, {Qt::Key_D, 4}};
         for (auto [k, op] : operations)
-            if (pressed == k) expect(c.Operation == op, "the table did not select the operation");
+            if (pressed == k)
+                expect(static_cast<int>(c.Operation) == op,
+                       "the table did not select the operation");
         const std::pair<Qt::Key, int> languages[] = {
             {Qt::Key_E, 1}, {Qt::Key_H, 2}, {Qt::Key_L, 3}};
         for (auto [k, lang] : languages)

@@ -25,7 +25,7 @@ struct SoakEvent {
 
 class EventSource : public QObject {
 public:
-    EventSource(Form1& form, SoakPort& port, vendilo::check::Rng& rng);
+    EventSource(vendilo::ui::Form1& form, SoakPort& port, vendilo::check::Rng& rng);
     ~EventSource() override;
 
     // Performs one event, then lets the window settle: posted events delivered, menus left open
@@ -66,7 +66,7 @@ private:
     QWidget* randomVisibleField();
     QPoint pointIn(const QWidget* w);
 
-    Form1& form_;
+    vendilo::ui::Form1& form_;
     SoakPort& port_;
     vendilo::check::Rng& rng_;
     int answers_ = 0;                   // menus answered during the current event

@@ -23,7 +23,7 @@ class SoakPort : public vendilo::UiPort {
 public:
     explicit SoakPort(vendilo::check::Rng& rng) : rng_(rng) {}
 
-    void attach(Form1* form, bool real) {
+    void attach(vendilo::ui::Form1* form, bool real) {
         form_ = form;
         real_ = real;
     }
@@ -76,6 +76,6 @@ private:
     }
 
     vendilo::check::Rng& rng_;
-    Form1* form_ = nullptr;
+    vendilo::ui::Form1* form_ = nullptr;
     bool real_ = false;
 };

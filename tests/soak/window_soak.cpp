@@ -18,6 +18,8 @@
 #include "tests/soak/window_events.h"
 #include "tests/support/seeded_run.h"
 
+using namespace vendilo::ui;
+
 namespace {
 
 constexpr std::uint32_t kLongestSession = 2000;

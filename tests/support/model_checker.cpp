@@ -165,7 +165,7 @@ ModelChecker::Snapshot ModelChecker::Take() const {
     s.enabled = {calc_.Cmd1.Enabled, calc_.Cmd2.Enabled, calc_.cmdR.Enabled};
     s.cache = {calc_.N1, calc_.D1, calc_.N2, calc_.D2};
     s.lang = calc_.Lang;
-    s.operation = calc_.Operation;
+    s.operation = static_cast<int>(calc_.Operation);
     s.status = std::string(calc_.Status);
     return s;
 }
@@ -474,8 +474,8 @@ void ModelChecker::CheckInvariants() {
     const Snapshot s = Take();
     const int lang = calc_.Lang;
     if (lang < 1 || lang > 4) return Fail("Lang " + Str(lang));
-    if (calc_.Operation < 1 || calc_.Operation > 4)
-        return Fail("Operation " + Str(calc_.Operation));
+    if (static_cast<int>(calc_.Operation) < 1 || static_cast<int>(calc_.Operation) > 4)
+        return Fail("Operation " + Str(static_cast<int>(calc_.Operation)));
 
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (s.text[i] != kStartTexts[i]) changed_[i] = true;

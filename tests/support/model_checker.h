@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 #include "tests/support/action.h"
 
 namespace vendilo::check {

@@ -9,10 +9,12 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-#include "form_fixture.h"
 #include "ui/key_codes.h"
 #include "ui/minus_bar.h"
 #include "ui/status_bar.h"
+#include "window_fixture.h"
+
+using namespace vendilo::ui;
 
 using vendilo::Field;
 
@@ -214,7 +216,7 @@ void InputTest::typicalCalculation() {
     f->type(Field::txt1U, QStringLiteral("1"));
     f->type(Field::txt1D, QStringLiteral("2"));
     QTest::keyClick(f->field(Field::txt1D), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(f->form.model().calc.Operation, 2);
+    QCOMPARE(static_cast<int>(f->form.model().calc.Operation), 2);
     QVERIFY(checked("mnuMOS"));
     QVERIFY(!checked("mnuMOA"));
     QVERIFY(f->toolButton(QStringLiteral("MOT"), QStringLiteral("tbrMOS"))->isChecked());

@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "form_fixture.h"
 #include "ui/band_bar.h"
 #include "ui/num_lock.h"
 #include "ui/status_bar.h"
+#include "window_fixture.h"
+
+using namespace vendilo::ui;
 
 using vendilo::Field;
 

@@ -7,8 +7,10 @@
 #include <QToolTip>
 #include <functional>
 
-#include "form_fixture.h"
-#include "window_probe.h"
+#include "tests/support/window_probe.h"
+#include "window_fixture.h"
+
+using namespace vendilo::ui;
 
 using vendilo::Field;
 
@@ -434,7 +436,7 @@ void RoutesTest::operationRoutes() {
             clickTool(*f, "MOT", o.motKey);
         }
     });
-    QCOMPARE(f->form.model().calc.Operation, operation);
+    QCOMPARE(static_cast<int>(f->form.model().calc.Operation), operation);
     QVERIFY2(shown == reference, qPrintable(probe::difference(shown, reference)));
     QCOMPARE(probe::pictureIndex(f->find<QPushButton>(QStringLiteral("CmdCalculate"))->icon()),
              operation);

@@ -6,8 +6,10 @@
 #include <QMouseEvent>
 #include <functional>
 
-#include "form_fixture.h"
-#include "window_probe.h"
+#include "tests/support/window_probe.h"
+#include "window_fixture.h"
+
+using namespace vendilo::ui;
 
 using vendilo::Field;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 #include "i18n/string_table.h"
-#include "tests/core/form_fixture.h"
+#include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
@@ -56,7 +56,7 @@ TEST_P(OperationTest, SetsTheOperationAndEveryMirrorOfIt) {
     const OperationCase& c = GetParam();
     Form1Model m = Prepared(c);
     (m.*c.menu)();
-    EXPECT_EQ(m.calc.Operation, c.operation);
+    EXPECT_EQ(static_cast<int>(m.calc.Operation), c.operation);
     for (const OperationCase& other : kOperations)
         EXPECT_EQ((m.win.*other.item).checked, other.operation == c.operation) << other.motKey;
     for (int i = 1; i <= m.win.MOT.Count(); ++i)

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 
 namespace vendilo {
 

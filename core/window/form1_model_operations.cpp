@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/form_model.h"
-#include "core/key_routes.h"
+#include "core/window/form1_model.h"
+#include "core/window/key_routes.h"
 
 namespace vendilo {
 
@@ -75,7 +75,7 @@ constexpr std::array<CtrlKeyRow, 7> kCtrlKeys{{
 
 void Form1Model::SelectOperation(int operation) {
     const OperationRow& chosen = kOperations.at(static_cast<std::size_t>(operation - 1));
-    calc.Operation = static_cast<std::int16_t>(operation);
+    calc.Operation = static_cast<Operation>(operation);
     for (const OperationRow& row : kOperations) (win.*row.item).checked = &row == &chosen;
     win.CmdCalculate_Picture = operation;
     win.MOT.PressKey(chosen.motKey);

@@ -1,4 +1,4 @@
-#include "tests/core/form_fixture.h"
+#include "tests/window/model_fixture.h"
 
 #include <sstream>
 
@@ -82,7 +82,7 @@ private:
 
 void PutCalculator(Dump& d, const CalculatorState& c) {
     d.Put("Lang", c.Lang);
-    d.Put("Operation", c.Operation);
+    d.Put("Operation", static_cast<int>(c.Operation));
     d.Put("FirstCompound", c.FirstCompound);
     d.Put("SecondCompound", c.SecondCompound);
     d.Put("N1", c.N1);

@@ -1,4 +1,4 @@
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 
 namespace vendilo {
 

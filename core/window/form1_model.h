@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/calculator_state.h"
-#include "core/window_state.h"
+#include "core/window/window_state.h"
 
 namespace vendilo {
 

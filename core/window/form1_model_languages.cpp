@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/form_model.h"
-#include "core/key_routes.h"
+#include "core/window/form1_model.h"
+#include "core/window/key_routes.h"
 #include "i18n/string_table.h"
 
 namespace vendilo {

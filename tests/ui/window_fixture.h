@@ -57,7 +57,7 @@ public:
     QAction* toolButton(const QString& toolbar, const QString& key) const {
         return find<QToolBar>(toolbar)->findChild<QAction*>(key);
     }
-    NumberField* field(vendilo::Field f) const { return form.field(f); }
+    vendilo::ui::NumberField* field(vendilo::Field f) const { return form.field(f); }
     QString modelText(vendilo::Field f) const {
         const std::string& text = form.model().calc.Text(f);
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -76,12 +76,12 @@ public:
 
     // Moves the focus into the field afresh (which selects its whole text) and types there.
     void type(vendilo::Field f, const QString& keys) {
-        NumberField* widget = field(f);
+        vendilo::ui::NumberField* widget = field(f);
         widget->clearFocus();
         widget->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(widget, keys);
     }
 
     RecordingPort port;
-    mutable Form1 form;
+    mutable vendilo::ui::Form1 form;
 };

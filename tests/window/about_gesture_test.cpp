@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/form_model.h"
-#include "tests/core/form_fixture.h"
+#include "core/window/form1_model.h"
+#include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {

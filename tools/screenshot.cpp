@@ -17,6 +17,8 @@
 #include "ui/image_list.h"
 #include "ui/number_field.h"
 
+using namespace vendilo::ui;
+
 namespace {
 
 bool save(const QPixmap& picture, const QString& path) {

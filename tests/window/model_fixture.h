@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/form_model.h"
 #include "core/ui_port.h"
+#include "core/window/form1_model.h"
 
 namespace vendilo::form_test {
 

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 #include "ui/band_bar.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"
@@ -29,9 +29,9 @@ inline QString q(std::string_view text) {
 // The ilMain index of the picture an icon shows: 0 for none, -1 for a picture not in the list.
 inline int pictureIndex(const QIcon& icon) {
     if (icon.isNull()) return 0;
-    static const ImageList list;
+    static const vendilo::ui::ImageList list;
     const QImage shown = icon.pixmap(32, 32).toImage();
-    for (int i = 1; i <= ImageList::kCount; ++i)
+    for (int i = 1; i <= vendilo::ui::ImageList::kCount; ++i)
         if (list.icon(i).pixmap(32, 32).toImage() == shown) return i;
     return -1;
 }
@@ -48,7 +48,7 @@ inline void addMenu(QStringList& lines, const QAction* action, const QString& pa
 }
 
 // Everything the window shows but the clock, one line per fact, sorted.
-inline QStringList snapshot(Form1& form) {
+inline QStringList snapshot(vendilo::ui::Form1& form) {
     QStringList lines;
     lines << QStringLiteral("window title=%1 size=%2x%3 menubar=%4")
                  .arg(form.windowTitle())
@@ -77,7 +77,7 @@ inline QStringList snapshot(Form1& form) {
         QString line = QStringLiteral("widget %1 shown=%2").arg(name).arg(w->isVisibleTo(&form));
         if (auto* frame = qobject_cast<QGroupBox*>(w))
             line += QStringLiteral(" title=") + frame->title();
-        if (auto* field = qobject_cast<NumberField*>(w))
+        if (auto* field = qobject_cast<vendilo::ui::NumberField*>(w))
             line += QStringLiteral(" text=") + field->toPlainText();
         if (auto* button = qobject_cast<QPushButton*>(w))
             line += QStringLiteral(" text=%1 enabled=%2 tip=%3 picture=%4")
@@ -85,7 +85,7 @@ inline QStringList snapshot(Form1& form) {
                         .arg(button->isEnabled())
                         .arg(button->toolTip())
                         .arg(pictureIndex(button->icon()));
-        if (auto* panel = dynamic_cast<StatusPanel*>(w)) {
+        if (auto* panel = dynamic_cast<vendilo::ui::StatusPanel*>(w)) {
             const bool clock = name == QLatin1String("SBar1_3");
             line += QStringLiteral(" text=%1 tip=%2 picture=%3")
                         .arg(clock ? QStringLiteral("(time)") : panel->text(), panel->toolTip())
@@ -156,7 +156,7 @@ inline void compareMenus(QStringList& out, const vendilo::Form1Model& m, const Q
 }
 
 // Every place where a widget shows something else than the model holds; empty when they agree.
-inline QStringList mismatches(Form1& form) {
+inline QStringList mismatches(vendilo::ui::Form1& form) {
     const vendilo::Form1Model& m = form.model();
     QStringList out;
     auto expect = [&out](const QString& what, const QString& shown, const QString& model) {
@@ -187,7 +187,7 @@ inline QStringList mismatches(Form1& form) {
     const std::pair<const char*, const vendilo::BandBar*> bandBars[] = {{"CBar1", &m.win.CBar1},
                                                                         {"CBar2", &m.win.CBar2}};
     for (const auto& [name, model] : bandBars) {
-        auto* bar = form.findChild<BandBar*>(QLatin1String(name));
+        auto* bar = form.findChild<vendilo::ui::BandBar*>(QLatin1String(name));
         for (int i = 0; i < model->Count(); ++i)
             expect(QStringLiteral("band ") + q(model->At(i).key),
                    QString::number(bar->band(q(model->At(i).key))->isVisibleTo(&form)),
@@ -215,7 +215,7 @@ inline QStringList mismatches(Form1& form) {
     expect(QStringLiteral("CmdCalculate picture"), QString::number(pictureIndex(calculate->icon())),
            QString::number(m.win.CmdCalculate_Picture));
 
-    auto* status = form.findChild<StatusBar*>(QStringLiteral("SBar1"));
+    auto* status = form.findChild<vendilo::ui::StatusBar*>(QStringLiteral("SBar1"));
     expect(QStringLiteral("SBar1 shown"), QString::number(status->isVisibleTo(&form)),
            QString::number(m.win.SBar1_Visible));
     expect(QStringLiteral("panel 1"), status->panel(1)->text(), q(m.calc.Status));

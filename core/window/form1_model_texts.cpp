@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 
 namespace vendilo {
 
@@ -75,7 +75,7 @@ void Form1Model::ApplyLanguage() {
     win.Panels[2].tooltip = calc.LangText("035");
     win.Panels[0].tooltip = calc.LangText("039");
 
-    ShowOperationTexts(calc.Operation);
+    ShowOperationTexts(static_cast<int>(calc.Operation));
 
     for (const TooltipCode& t : kMotTooltips)
         SetTooltip(win.MOT, t.key, std::string(calc.LangText(t.code)));

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/form_model.h"
+#include "core/window/form1_model.h"
 #include "i18n/string_table.h"
-#include "tests/core/form_fixture.h"
+#include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {

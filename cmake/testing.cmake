@@ -1,0 +1,28 @@
+# vendilo_add_test(NAME TARGET SOURCES... [LINK libs...] [ARGS args...] [LABELS labels...] [QT] [GTEST])
+# Builds one test program with the project's warnings and registers it with ctest: a GTEST program
+# case by case, any other as one test. QT programs get moc and run offscreen.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(vendilo_add_test name)
+  cmake_parse_arguments(T "QT;GTEST" "TARGET" "SOURCES;LINK;ARGS;LABELS;ENVIRONMENT" ${ARGN})
+  if(NOT T_TARGET)
+    set(T_TARGET ${name})
+  endif()
+  add_executable(${T_TARGET} ${T_SOURCES})
+  target_link_libraries(${T_TARGET} PRIVATE ${T_LINK})
+  target_compile_options(${T_TARGET} PRIVATE ${VENDILO_WARNINGS})
+  set(env ${T_ENVIRONMENT})
+  if(T_QT)
+    set_target_properties(${T_TARGET} PROPERTIES AUTOMOC ON)
+    list(APPEND env QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(T_GTEST)
+    target_link_libraries(${T_TARGET} PRIVATE GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${T_TARGET} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}"
+                         LABELS "${T_LABELS}")
+  else()
+    add_test(NAME ${name} COMMAND ${T_TARGET} ${T_ARGS})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}")
+  endif()
+endfunction()
