@@ -66,22 +66,10 @@ CalculatorState::Operand CalculatorState::Second() {
             .bar = NOST};
 }
 
-namespace {
-
-Toolbar OptionToolbar(const std::string& head) {
-    return Toolbar({{"tbrPos", 8, head + ": Positive", true},
-                    {"tbrNeg", 6, head + ": Negative"},
-                    {"", 0, "", false, true},
-                    {"tbrFra", 15, head + ": Fraction", true},
-                    {"tbrCom", 16, head + ": Compround"}});
-}
-
-}  // namespace
-
+// The option toolbars NOFT and NOST are laid out by the window model; without them the number
+// options only leave their buttons unpressed.
 CalculatorState::CalculatorState()
-    : NOFT(OptionToolbar("First Number")),
-      NOST(OptionToolbar("Second Number")),
-      texts_{std::string(kStartText), "1", std::string(kStartText), "0", "1",
+    : texts_{std::string(kStartText), "1", std::string(kStartText), "0", "1",
              std::string(kStartText)} {}
 
 void CalculatorState::SetText(Field f, std::string_view text) {
@@ -159,14 +147,14 @@ void CalculatorState::TestResult() {
 void CalculatorState::SetSign(const Operand& op, bool negative) {
     op.pos.checked = !negative;
     op.neg.checked = negative;
-    op.bar.Press(negative ? 2 : 1);
+    op.bar.Press(negative ? kNegativeButton : kPositiveButton);
     op.negative = negative;
 }
 
 void CalculatorState::SetForm(const Operand& op, bool compound) {
     op.fra.checked = !compound;
     op.com.checked = compound;
-    op.bar.PressKey(compound ? "tbrCom" : "tbrFra");
+    op.bar.PressKey(compound ? kCompoundKey : kFractionKey);
     if (compound) {
         op.wholeVisible = true;
         op.compound = true;

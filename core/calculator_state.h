@@ -26,6 +26,11 @@ enum class Operation : std::int16_t {
     Division = 4
 };
 
+// The buttons of NOFT and NOST that the number options press: the sign buttons by position, the
+// form buttons by key.
+inline constexpr int kPositiveButton = 1, kNegativeButton = 2;
+inline constexpr std::string_view kFractionKey = "tbrFra", kCompoundKey = "tbrCom";
+
 // A pair of reduce (index 0) and convert (index 1) buttons.
 struct ButtonPair {
     std::array<bool, 2> Enabled{false, false};

@@ -17,6 +17,7 @@ int Toolbar::IndexOf(std::string_view key) const {
 }
 
 void Toolbar::Press(int index) {
+    if (index < 1 || index > Count()) return;
     ToolButton& pressed = Button(index);
     if (pressed.separator) return;
     // A group runs between separators.

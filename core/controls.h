@@ -34,7 +34,7 @@ public:
     const ToolButton& Button(int index) const;
     int IndexOf(std::string_view key) const;  // 0 when no button has that key
 
-    void Press(int index);
+    void Press(int index);  // a position without a button presses nothing
     void PressKey(std::string_view key);
 
 private:

@@ -62,25 +62,22 @@ void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this);
 QList<QKeySequence> Form1::menuKeys() const {
     QList<QKeySequence> keys;
     for (const QAction* action : actions_)
-        if (!action->shortcut().isEmpty()) keys.append(action->shortcut());
+        if (action && !action->shortcut().isEmpty()) keys.append(action->shortcut());
     return keys;
 }
 
 void Form1::Refresh() {
     // Qt's text, check, visibility and enabled setters return at once when nothing changes; the
     // tooltips, icons and field texts are compared here because theirs do not.
-    const vendilo::CalculatorState& c = model_.calc;
-    const vendilo::WindowState& w = model_.win;
+    const Form1Model& m = model_;
+    const CalculatorState& c = m.Calculator();
+    const WindowState& w = m.Window();
 
     if (windowTitle() != qs(w.Caption)) setWindowTitle(qs(w.Caption));
     refreshMenus();
     refreshToolbars();
-    const std::pair<BandBar*, const vendilo::BandBar*> bars[] = {{CBar1_, &w.CBar1},
-                                                                 {CBar2_, &w.CBar2}};
-    for (const auto& [bar, model] : bars) {
-        for (int i = 0; i < model->Count(); ++i)
-            bar->setBandVisible(qs(model->At(i).key), model->At(i).visible);
-    }
+    for (const ToolbarInfo& info : Toolbars())
+        bandBar(info.toolbar)->setBandVisible(qs(info.name), m.BandOf(info.toolbar).visible);
 
     for (std::size_t i = 0; i < fraAll_.size(); ++i) fraAll_[i]->setTitle(qs(w.fraAll_Caption[i]));
     refreshFields();
@@ -118,7 +115,7 @@ void Form1::Refresh() {
 }
 
 void Form1::refreshFields() {
-    const vendilo::CalculatorState& c = model_.calc;
+    const CalculatorState& c = model_.Calculator();
     for (int i = 0; i < vendilo::kFieldCount; ++i) {
         const auto f = static_cast<Field>(i);
         field(f)->showModelText(qs(c.Text(f)));
@@ -128,9 +125,9 @@ void Form1::refreshFields() {
 }
 
 void Form1::refreshStatusBar() {
-    const vendilo::WindowState& w = model_.win;
+    const WindowState& w = model_.Window();
     SBar1_->setVisible(w.SBar1_Visible);
-    SBar1_->panel(1)->setText(qs(model_.calc.Status));
+    SBar1_->panel(1)->setText(qs(model_.Calculator().Status));
     for (int i = 0; i < StatusBar::kPanelCount; ++i)
         setToolTipIfChanged(SBar1_->panel(i + 1),
                             qs(w.Panels[static_cast<std::size_t>(i)].tooltip));
@@ -143,16 +140,16 @@ void Form1::fieldEdited(Field f) {
     NumberField* widget = field(f);
     const QString shown = widget->toPlainText();
     // The document keeps CR LF as a paragraph: that alone is no change of the text.
-    if (shown == NumberField::shownForm(qs(model_.calc.Text(f)))) return;
-    model_.calc.SetText(f, utf8(NumberField::modelForm(shown)));
+    if (shown == NumberField::shownForm(qs(model_.Calculator().Text(f)))) return;
+    model_.Text_Change(f, utf8(NumberField::modelForm(shown)));
     Refresh();
 }
 
 void Form1::fieldFocused(Field f) {
     int start = 0, length = 0;
-    model_.calc.GotFocus(f, start, length);
+    model_.Text_GotFocus(f, start, length);
     Refresh();
-    field(f)->selectModelRange(qs(model_.calc.Text(f)), start, length);
+    field(f)->selectModelRange(qs(model_.Calculator().Text(f)), start, length);
 }
 
 void Form1::ShowMessage(std::string_view text, std::string_view title, vendilo::MessageIcon icon) {
@@ -167,7 +164,7 @@ void Form1::ShowMessage(std::string_view text, std::string_view title, vendilo::
 
 void Form1::PopupViewMenu(int xTwips, int yTwips) {
     // The chosen item's triggered handler runs inside exec(), as for any other action.
-    mnuView_->exec(client_->mapToGlobal(QPoint(px(xTwips), px(yTwips))));
+    viewMenu()->exec(client_->mapToGlobal(QPoint(px(xTwips), px(yTwips))));
 }
 
 void Form1::keyPressEvent(QKeyEvent* e) {

@@ -2,7 +2,6 @@
 // The main window: thin widgets over the headless Form1Model. Every user action calls the
 // model's handler for it, then Refresh() shows the model again.
 
-#include <QHash>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -34,6 +33,7 @@ public:
     explicit Form1(vendilo::UiPort* port = nullptr, QWidget* parent = nullptr);
     ~Form1() override;
 
+    // For tests; the window itself changes the model only through its handlers.
     vendilo::Form1Model& model() { return model_; }
     void setPort(vendilo::UiPort* port);
 
@@ -45,7 +45,7 @@ public:
     void PopupViewMenu(int xTwips, int yTwips) override;
 
     QWidget* clientArea() const { return client_; }
-    QMenu* viewMenu() const { return mnuView_; }
+    QMenu* viewMenu() const { return menu(vendilo::Menu::View); }
     NumberField* field(vendilo::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
 
 protected:
@@ -54,8 +54,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    using Click = void (*)(vendilo::Form1Model&);
-
     // form1_controls.cpp
     void createControls();
     void createFields();
@@ -63,12 +61,15 @@ private:
     void createButtons();
     void setFocusOrder();
     // form1_toolbars.cpp
+    void createBands();
     void createToolbars();
+    BandBar* bandBar(vendilo::ToolbarId t) const;
     void refreshToolbars();
     // form1_menus.cpp
     void createActions();
     void createMenus();
     void refreshMenus();
+    QMenu* menu(vendilo::Menu m) const { return menus_[static_cast<std::size_t>(m)]; }
 
     QList<QKeySequence> menuKeys() const;
     void fieldEdited(vendilo::Field f);
@@ -97,21 +98,18 @@ private:
 
     struct ToolBinding {
         QAction* action;
-        const vendilo::Toolbar* bar;
-        int index;  // numbered from 1, as the model's toolbar
+        vendilo::ToolbarId toolbar;
+        int position;  // numbered from 1, as the model's toolbar
     };
     std::vector<ToolBinding> toolButtons_;
 
     struct MenuBinding {
         QAction* action;
-        const vendilo::MenuItem* item;
+        vendilo::MenuItemRef item;
     };
     std::vector<MenuBinding> menuItems_;
-    QHash<QString, QAction*> actions_;
-    QMenu* mnuMO_ = nullptr;
-    QMenu* mnuNO_ = nullptr;
-    QMenu* mnuLg_ = nullptr;
-    QMenu* mnuView_ = nullptr;
+    std::array<QAction*, vendilo::kCommandCount> actions_{};
+    std::array<QMenu*, vendilo::kMenuCount> menus_{};  // [0] for Menu::None stays empty
 
     bool shown_ = false;
 };

@@ -60,13 +60,12 @@ QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry, cons
     return label;
 }
 
-QPushButton* createButton(QWidget* parent, const QString& name, QRect geometry, const char* what) {
+QPushButton* createButton(QWidget* parent, const QString& name, QRect geometry) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     button->setAttribute(Qt::WA_NoMousePropagation);  // it ignores the right button but keeps it
-    button->setAccessibleName(QLatin1String(what));
     return button;
 }
 
@@ -82,15 +81,12 @@ void Form1::createControls() {
     CBar1_->setObjectName(QStringLiteral("CBar1"));
     CBar1_->setGeometry(twipsRect(0, 0, 7335, 690));
     CBar1_->setAccessibleName(QStringLiteral("Operation and language toolbars"));
-    CBar1_->addBand(QStringLiteral("MOT"), px(3600), QLatin1String(kCubesPicture));
-    CBar1_->addBand(QStringLiteral("LGT"), px(4695));
 
     CBar2_ = new BandBar(client_);
     CBar2_->setObjectName(QStringLiteral("CBar2"));
     CBar2_->setGeometry(twipsRect(0, 720, 7335, 690));
     CBar2_->setAccessibleName(QStringLiteral("Number option toolbars"));
-    CBar2_->addBand(QStringLiteral("NOFT"), px(4005));
-    CBar2_->addBand(QStringLiteral("NOST"), px(1020));
+    createBands();
 
     fraAll_[1] = createFrame(client_, 1, twipsRect(0, 1440, 3255, 2535));
     fraAll_[2] = createFrame(client_, 2, twipsRect(4080, 1440, 3255, 2535));
@@ -105,7 +101,7 @@ void Form1::createControls() {
     SBar1_->setObjectName(QStringLiteral("SBar1"));
     SBar1_->setGeometry(twipsRect(0, 5550, 7335, 375));
     SBar1_->setAccessibleName(QStringLiteral("Status bar"));
-    SBar1_->setNumLockStartText(qs(model_.win.Panels[1].text));
+    SBar1_->setNumLockStartText(qs(model_.Window().Panels[1].text));
 
     Lint_ = new QTimer(this);
     Lint_->setObjectName(QStringLiteral("Lint"));
@@ -164,40 +160,34 @@ void Form1::createResultPanel() {
 }
 
 void Form1::createButtons() {
-    for (int i = 0; i < 2; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const bool reduce = i == 0;
-        Cmd1_[at] = createButton(fraAll_[1], QStringLiteral("Cmd1_%1").arg(i),
-                                 twipsRect(120, reduce ? 1440 : 1920, 3015, 495),
-                                 reduce ? "First number reduce" : "First number convert");
-        Cmd2_[at] = createButton(fraAll_[2], QStringLiteral("Cmd2_%1").arg(i),
-                                 twipsRect(120, reduce ? 1440 : 1920, 3015, 495),
-                                 reduce ? "Second number reduce" : "Second number convert");
-        cmdR_[at] = createButton(fraAll_[0], QStringLiteral("cmdR_%1").arg(i),
-                                 twipsRect(4200, reduce ? 200 : 750, 3015, 575),
-                                 reduce ? "Result reduce" : "Result convert");
-        connect(Cmd1_[at], &QPushButton::clicked, this, [this, i] {
-            model_.calc.Cmd1_Click(i);
+    struct Row {
+        Command command;
+        QPushButton** button;
+        QWidget* parent;
+        QRect geometry;
+    };
+    const Row rows[] = {
+        {Command::FirstReduce, &Cmd1_[0], fraAll_[1], twipsRect(120, 1440, 3015, 495)},
+        {Command::FirstConvert, &Cmd1_[1], fraAll_[1], twipsRect(120, 1920, 3015, 495)},
+        {Command::SecondReduce, &Cmd2_[0], fraAll_[2], twipsRect(120, 1440, 3015, 495)},
+        {Command::SecondConvert, &Cmd2_[1], fraAll_[2], twipsRect(120, 1920, 3015, 495)},
+        {Command::ResultReduce, &cmdR_[0], fraAll_[0], twipsRect(4200, 200, 3015, 575)},
+        {Command::ResultConvert, &cmdR_[1], fraAll_[0], twipsRect(4200, 750, 3015, 575)},
+        {Command::Calculate, &CmdCalculate_, client_, twipsRect(3360, 2340, 615, 615)},
+    };
+    for (const Row& row : rows) {
+        const CommandInfo& info = Info(row.command);
+        QPushButton* button = createButton(row.parent, qs(info.pushButton), row.geometry);
+        button->setAccessibleName(qs(info.spoken));
+        const Command c = row.command;
+        connect(button, &QPushButton::clicked, this, [this, c] {
+            model_.Run(c);
             Refresh();
         });
-        connect(Cmd2_[at], &QPushButton::clicked, this, [this, i] {
-            model_.calc.Cmd2_Click(i);
-            Refresh();
-        });
-        connect(cmdR_[at], &QPushButton::clicked, this, [this, i] {
-            model_.calc.cmdR_Click(i);
-            Refresh();
-        });
+        *row.button = button;
     }
-
-    CmdCalculate_ = createButton(client_, QStringLiteral("CmdCalculate"),
-                                 twipsRect(3360, 2340, 615, 615), "Calculate");
     CmdCalculate_->setIconSize(QSize(32, 32));
     CmdCalculate_->setDefault(true);
-    connect(CmdCalculate_, &QPushButton::clicked, this, [this] {
-        model_.calc.CmdCalculate_Click();
-        Refresh();
-    });
     // A main window has no default-button routing of its own: Enter in a field presses it here.
     for (NumberField* field : fields_)
         connect(field, &NumberField::enterPressed, CmdCalculate_, &QPushButton::click);

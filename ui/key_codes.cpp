@@ -34,9 +34,20 @@ int mouseButtonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton: return vendilo::kLeftButton;
     case Qt::RightButton: return vendilo::kRightButton;
-    case Qt::MiddleButton: return 4;
+    case Qt::MiddleButton: return vendilo::kMiddleButton;
     default: return 0;
     }
+}
+
+QKeySequence keySequence(KeyChord chord) {
+    int key = chord.keyCode;  // letters and digits are the same in both
+    if (key >= vendilo::kKeyF1 && key < vendilo::kKeyF1 + 24)
+        key = Qt::Key_F1 + (key - vendilo::kKeyF1);
+    Qt::KeyboardModifiers modifiers;
+    if (chord.shift & vendilo::kShift) modifiers |= Qt::ShiftModifier;
+    if (chord.shift & vendilo::kCtrl) modifiers |= Qt::ControlModifier;
+    if (chord.shift & vendilo::kAlt) modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
 }  // namespace vendilo::ui

@@ -1,7 +1,10 @@
 #pragma once
 // Qt's keys, modifiers and mouse buttons in the codes the model's handlers take.
 
+#include <QKeySequence>
 #include <Qt>
+
+#include "core/window/commands.h"
 
 namespace vendilo::ui {
 
@@ -11,5 +14,7 @@ int virtualKeyCode(int qtKey);
 int shiftBits(Qt::KeyboardModifiers modifiers);
 // Left 1, right 2, middle 4; 0 for any other button.
 int mouseButtonCode(Qt::MouseButton button);
+// A menu shortcut of the table of commands as Qt's key sequence.
+QKeySequence keySequence(KeyChord chord);
 
 }  // namespace vendilo::ui

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendilo"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(VENDILO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Vendilo"));
     QApplication::setDesktopFileName(QStringLiteral("org.vendilo.Vendilo"));
     QApplication::setWindowIcon(vendilo::ui::windowIcon());

@@ -1,14 +1,54 @@
 #include "core/window/form1_model.h"
 
+#include "core/window/languages.h"
+#include "i18n/string_table.h"
+
 namespace vendilo {
 
-Form1Model::Form1Model() = default;
+Form1Model::Form1Model() {
+    std::vector<Band> bands[2];
+    for (const ToolbarInfo& t : Toolbars()) {
+        ToolbarOf(t.toolbar) = BuildToolbar(t.toolbar);
+        bands[t.bandBar - 1].push_back({std::string(t.name)});
+    }
+    win.CBar1 = BandBar(std::move(bands[0]));
+    win.CBar2 = BandBar(std::move(bands[1]));
+}
 
 void Form1Model::Form_Load() {
     calc.Load();
-    win.CmdCalculate_Picture = 1;
-    win.Panels[3].image = ImageIndex("EN");
-    win.Panels[3].text = "En";
+    win.CmdCalculate_Picture = static_cast<int>(Operation::Addition);
+    const LanguageFacts& english = FactsOf(kEnglish);
+    win.Panels[3].image = ImageIndex(english.imageKey);
+    win.Panels[3].text = english.panelText;
+}
+
+MenuItem& Form1Model::Item(MenuItemRef ref) {
+    return ref.window ? win.*ref.window : calc.*ref.calculator;
+}
+
+const MenuItem& Form1Model::Item(MenuItemRef ref) const {
+    return ref.window ? win.*ref.window : calc.*ref.calculator;
+}
+
+Toolbar& Form1Model::ToolbarOf(ToolbarId t) {
+    const ToolbarInfo& info = Info(t);
+    return info.windowRecord ? win.*info.windowRecord : calc.*info.calculatorRecord;
+}
+
+const Toolbar& Form1Model::ToolbarOf(ToolbarId t) const {
+    const ToolbarInfo& info = Info(t);
+    return info.windowRecord ? win.*info.windowRecord : calc.*info.calculatorRecord;
+}
+
+Band& Form1Model::BandOf(ToolbarId t) {
+    const ToolbarInfo& info = Info(t);
+    return (info.bandBar == 1 ? win.CBar1 : win.CBar2).Item(info.name);
+}
+
+const Band& Form1Model::BandOf(ToolbarId t) const {
+    const ToolbarInfo& info = Info(t);
+    return (info.bandBar == 1 ? win.CBar1 : win.CBar2).Item(info.name);
 }
 
 }  // namespace vendilo

@@ -1,22 +1,23 @@
 #pragma once
 // The whole window without widgets: the calculator and the window's own facts, with the handlers
-// of the menus, toolbars, keyboard table, view toggles and the About gesture. The Qt window only
-// shows this model and turns events into these calls.
+// of the menus, toolbars, keyboard table, view toggles and the About gesture. This is the widgets'
+// one front door: they change the model only through these calls and read it as const.
 
 #include <string_view>
 
 #include "core/calculator_state.h"
+#include "core/window/commands.h"
 #include "core/window/window_state.h"
 
 namespace vendilo {
 
 // Shift state bits of key and mouse events.
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-inline constexpr int kLeftButton = 1, kRightButton = 2;
+inline constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 inline constexpr int kLintIntervalMs = 5000;
 
 // Virtual key codes of the window system, as the keyboard table sees them; letters are 'A'..'Z'.
-inline constexpr int kKeyAlt = 18, kKeyF1 = 112, kKeyF4 = 115;
+inline constexpr int kKeyAlt = 18, kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKeyF4 = 115;
 
 class Form1Model {
 public:
@@ -27,6 +28,26 @@ public:
 
     void SetPort(UiPort* port) { calc.Port = port; }
     UiPort* Port() const { return calc.Port; }
+
+    // What the widgets call.
+    void Run(Command c) { Info(c).run(*this); }
+    // A click on a toolbar button presses it within its group, then its toolbar's handler runs.
+    void ClickToolButton(Command c);
+    // Typing or pasting into a field: its new text, under the text rule.
+    void Text_Change(Field f, std::string_view text) { calc.SetText(f, text); }
+    void Text_GotFocus(Field f, int& selStart, int& selLength) const {
+        calc.GotFocus(f, selStart, selLength);
+    }
+
+    // What the widgets read.
+    const CalculatorState& Calculator() const { return calc; }
+    const WindowState& Window() const { return win; }
+    MenuItem& Item(MenuItemRef ref);
+    const MenuItem& Item(MenuItemRef ref) const;
+    Toolbar& ToolbarOf(ToolbarId t);
+    const Toolbar& ToolbarOf(ToolbarId t) const;
+    Band& BandOf(ToolbarId t);
+    const Band& BandOf(ToolbarId t) const;
 
     // Load handler of the window.
     void Form_Load();
@@ -76,10 +97,12 @@ public:
     void Lint_Timer();
 
 private:
-    void SelectOperation(int operation);
-    void ShowOperationTexts(int operation);
+    void SelectOperation(Operation operation);
+    void ShowOperationTexts(Operation operation);
+    void SetToolTip(Command c, std::string text);
     void SelectLanguage(int lang);
-    void ToggleBand(MenuItem& item, BandBar& bar, std::string_view key);
+    void RouteToolbarKey(ToolbarId t, std::string_view key);
+    void ToggleBand(MenuItem& item, ToolbarId t);
     void CountAboutPress(int shift, int xTwips, int yTwips);
 };
 

@@ -1,52 +1,38 @@
 #include <array>
-#include <string_view>
 
 #include "core/window/form1_model.h"
-#include "core/window/key_routes.h"
+#include "core/window/languages.h"
 #include "i18n/string_table.h"
 
 namespace vendilo {
 
 namespace {
 
-struct Language {
-    MenuItem WindowState::*menuItem;
-    MenuItem WindowState::*viewItem;
-    std::string_view lgtKey;
-    std::string_view imageKey;
-    std::string_view panelText;
-    std::string_view viewCaption;  // of mnuV
-    std::string_view menuCaption;  // of mnuLg
-};
-
 // Indexed by Lang - 1.
-constexpr std::array<Language, 4> kLanguages{{
-    {&WindowState::mnuEn, &WindowState::mnuVEn, "En", "EN", "En", "View", "&Language"},
-    {&WindowState::mnuRu, &WindowState::mnuVRu, "Ru", "RU", "Ru", "Вид", "&Язык"},
-    {&WindowState::mnuLt, &WindowState::mnuVLt, "Lt", "LT", "Lt", "Vaizdas", "&Kalba"},
-    {&WindowState::mnuDE, &WindowState::mnuVDe, "De", "DE", "De", "Aussehen", "&Sprache"},
-}};
-
-constexpr std::array<KeyRoute<Form1Model>, 4> kLgtRoutes{{
-    {"En", &Form1Model::mnuEn_Click},
-    {"De", &Form1Model::mnuDE_Click},
-    {"Ru", &Form1Model::mnuRu_Click},
-    {"Lt", &Form1Model::mnuLt_Click},
+constexpr std::array<LanguageFacts, 4> kLanguages{{
+    {kEnglish, Command::English, Command::ViewEnglish, "EN", "En", "View", "&Language"},
+    {kRussian, Command::Russian, Command::ViewRussian, "RU", "Ru", "Вид", "&Язык"},
+    {kLithuanian, Command::Lithuanian, Command::ViewLithuanian, "LT", "Lt", "Vaizdas", "&Kalba"},
+    {kGerman, Command::German, Command::ViewGerman, "DE", "De", "Aussehen", "&Sprache"},
 }};
 
 }  // namespace
 
+const LanguageFacts& FactsOf(int lang) { return kLanguages.at(static_cast<std::size_t>(lang - 1)); }
+
 void Form1Model::SelectLanguage(int lang) {
-    const Language& chosen = kLanguages.at(static_cast<std::size_t>(lang - 1));
+    const LanguageFacts& chosen = FactsOf(lang);
     calc.Lang = static_cast<std::int16_t>(lang);
     win.Caption = "Vendilo";
     win.mnuLg.caption = chosen.menuCaption;
     win.mnuV.caption = chosen.viewCaption;
-    for (const Language& l : kLanguages) (win.*l.menuItem).checked = &l == &chosen;
-    win.LGT.PressKey(chosen.lgtKey);
+    for (const LanguageFacts& l : kLanguages)
+        Item(Info(l.menuCommand).item).checked = &l == &chosen;
+    win.LGT.PressKey(Info(chosen.menuCommand).toolKey);
     win.Panels[3].image = ImageIndex(chosen.imageKey);
     win.Panels[3].text = chosen.panelText;
-    for (const Language& l : kLanguages) (win.*l.viewItem).checked = &l == &chosen;
+    for (const LanguageFacts& l : kLanguages)
+        Item(Info(l.viewCommand).item).checked = &l == &chosen;
     ApplyLanguage();  // reads Lang and the mnuLg caption written above
 }
 
@@ -54,9 +40,5 @@ void Form1Model::mnuEn_Click() { SelectLanguage(kEnglish); }
 void Form1Model::mnuRu_Click() { SelectLanguage(kRussian); }
 void Form1Model::mnuLt_Click() { SelectLanguage(kLithuanian); }
 void Form1Model::mnuDE_Click() { SelectLanguage(kGerman); }
-
-void Form1Model::LGT_ButtonClick(std::string_view key) {
-    RunByKey<Form1Model>(kLgtRoutes, key, *this);
-}
 
 }  // namespace vendilo

@@ -17,25 +17,27 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kOperationTextCodes{{
 }};
 
 struct TooltipCode {
-    std::string_view key;
+    Command command;
     std::string_view code;
 };
 
-constexpr std::array<TooltipCode, 4> kMotTooltips{
-    {{"tbrMOA", "005"}, {"tbrMOS", "006"}, {"tbrMOM", "007"}, {"tbrMOD", "008"}}};
+constexpr std::array<TooltipCode, 4> kMotTooltips{{{Command::Addition, "005"},
+                                                   {Command::Subtraction, "006"},
+                                                   {Command::Multiplication, "007"},
+                                                   {Command::Division, "008"}}};
 
-constexpr std::array<TooltipCode, 4> kOptionTooltips{
-    {{"tbrPos", "025"}, {"tbrNeg", "026"}, {"tbrFra", "027"}, {"tbrCom", "028"}}};
+// Each option's tooltip text, for the first number's button and for the second's.
+struct OptionTooltipCode {
+    Command first, second;
+    std::string_view code;
+};
 
-void SetTooltip(Toolbar& bar, std::string_view key, std::string text) {
-    if (int index = bar.IndexOf(key)) bar.Button(index).tooltip = std::move(text);
-}
-
-// The number-option tooltips are the submenu's caption as written, a colon, and the option.
-void SetOptionTooltips(const CalculatorState& calc, Toolbar& bar, const std::string& head) {
-    for (const TooltipCode& t : kOptionTooltips)
-        SetTooltip(bar, t.key, head + ": " + std::string(calc.LangText(t.code)));
-}
+constexpr std::array<OptionTooltipCode, 4> kOptionTooltips{{
+    {Command::FirstPositive, Command::SecondPositive, "025"},
+    {Command::FirstNegative, Command::SecondNegative, "026"},
+    {Command::FirstFraction, Command::SecondFraction, "027"},
+    {Command::FirstCompound, Command::SecondCompound, "028"},
+}};
 
 std::string Joined(const CalculatorState& calc, std::string_view code, std::string_view tail) {
     return std::string(calc.LangText(code)) + std::string(calc.LangText(tail));
@@ -43,17 +45,23 @@ std::string Joined(const CalculatorState& calc, std::string_view code, std::stri
 
 }  // namespace
 
-void Form1Model::ShowOperationTexts(int operation) {
-    const auto& codes = kOperationTextCodes.at(static_cast<std::size_t>(operation - 1));
+void Form1Model::SetToolTip(Command c, std::string text) {
+    const CommandInfo& info = Info(c);
+    Toolbar& bar = ToolbarOf(info.toolbar);
+    if (int index = bar.IndexOf(info.toolKey)) bar.Button(index).tooltip = std::move(text);
+}
+
+void Form1Model::ShowOperationTexts(Operation operation) {
+    const auto& codes = kOperationTextCodes.at(static_cast<std::size_t>(operation) - 1);
     win.CmdCalculate_ToolTip = calc.LangText(codes[0]);
     for (std::size_t i = 0; i < win.fraAll_Caption.size(); ++i)
         win.fraAll_Caption[i] = calc.LangText(codes[i + 1]);
 }
 
-void Form1Model::ShowAdditionTexts() { ShowOperationTexts(1); }
-void Form1Model::ShowSubtractionTexts() { ShowOperationTexts(2); }
-void Form1Model::ShowMultiplicationTexts() { ShowOperationTexts(3); }
-void Form1Model::ShowDivisionTexts() { ShowOperationTexts(4); }
+void Form1Model::ShowAdditionTexts() { ShowOperationTexts(Operation::Addition); }
+void Form1Model::ShowSubtractionTexts() { ShowOperationTexts(Operation::Subtraction); }
+void Form1Model::ShowMultiplicationTexts() { ShowOperationTexts(Operation::Multiplication); }
+void Form1Model::ShowDivisionTexts() { ShowOperationTexts(Operation::Division); }
 
 // Later steps read captions that earlier ones wrote, so the order stays as it is.
 void Form1Model::ApplyLanguage() {
@@ -75,18 +83,21 @@ void Form1Model::ApplyLanguage() {
     win.Panels[2].tooltip = calc.LangText("035");
     win.Panels[0].tooltip = calc.LangText("039");
 
-    ShowOperationTexts(static_cast<int>(calc.Operation));
+    ShowOperationTexts(calc.Operation);
 
     for (const TooltipCode& t : kMotTooltips)
-        SetTooltip(win.MOT, t.key, std::string(calc.LangText(t.code)));
+        SetToolTip(t.command, std::string(calc.LangText(t.code)));
 
     calc.Cmd1.Caption[1] = calc.LangText(calc.FirstCompound ? "023" : "024");
     calc.Cmd1.Caption[0] = calc.LangText("022");
     calc.Cmd2.Caption[1] = calc.LangText(calc.SecondCompound ? "023" : "024");
     calc.cmdR.Caption[1] = calc.LangText(calc.lblRF_Visible ? "023" : "024");
 
-    SetOptionTooltips(calc, calc.NOFT, win.mnuNOF.caption);
-    SetOptionTooltips(calc, calc.NOST, win.mnuNOS.caption);
+    // The submenu's caption as written, a colon, and the option.
+    for (const OptionTooltipCode& t : kOptionTooltips)
+        SetToolTip(t.first, win.mnuNOF.caption + ": " + std::string(calc.LangText(t.code)));
+    for (const OptionTooltipCode& t : kOptionTooltips)
+        SetToolTip(t.second, win.mnuNOS.caption + ": " + std::string(calc.LangText(t.code)));
 
     win.mnuVMenu.caption = calc.LangText("030");
     win.mnuVSBar.caption = calc.LangText("040");

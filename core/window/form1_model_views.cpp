@@ -2,17 +2,17 @@
 
 namespace vendilo {
 
-void Form1Model::ToggleBand(MenuItem& item, BandBar& bar, std::string_view key) {
+void Form1Model::ToggleBand(MenuItem& item, ToolbarId t) {
     const bool show = !item.checked;
-    bar.Item(key).visible = show;
+    BandOf(t).visible = show;
     item.checked = show;
     SyncViewCheck();
 }
 
-void Form1Model::mnuVMOT_Click() { ToggleBand(win.mnuVMOT, win.CBar1, "MOT"); }
-void Form1Model::mnuVLGT_Click() { ToggleBand(win.mnuVLGT, win.CBar1, "LGT"); }
-void Form1Model::mnuVNOFT_Click() { ToggleBand(win.mnuVNOFT, win.CBar2, "NOFT"); }
-void Form1Model::mnuVNOST_Click() { ToggleBand(win.mnuVNOST, win.CBar2, "NOST"); }
+void Form1Model::mnuVMOT_Click() { ToggleBand(win.mnuVMOT, ToolbarId::MOT); }
+void Form1Model::mnuVLGT_Click() { ToggleBand(win.mnuVLGT, ToolbarId::LGT); }
+void Form1Model::mnuVNOFT_Click() { ToggleBand(win.mnuVNOFT, ToolbarId::NOFT); }
+void Form1Model::mnuVNOST_Click() { ToggleBand(win.mnuVNOST, ToolbarId::NOST); }
 
 void Form1Model::mnuVSBar_Click() {
     if (win.mnuVSBar.checked) {
@@ -49,13 +49,13 @@ void Form1Model::mnuV_Click() {
     win.mnuNO.visible = show;
     win.mnuLg.visible = show;
     win.mnuVMenu.checked = show;
-    win.CBar1.Item("MOT").visible = show;
+    BandOf(ToolbarId::MOT).visible = show;
     win.mnuVMOT.checked = show;
-    win.CBar1.Item("LGT").visible = show;
+    BandOf(ToolbarId::LGT).visible = show;
     win.mnuVLGT.checked = show;
-    win.CBar2.Item("NOFT").visible = show;
+    BandOf(ToolbarId::NOFT).visible = show;
     win.mnuVNOFT.checked = show;
-    win.CBar2.Item("NOST").visible = show;
+    BandOf(ToolbarId::NOST).visible = show;
     win.mnuVNOST.checked = show;
     win.SBar1_Visible = show;
     win.mnuVSBar.checked = show;

@@ -15,17 +15,7 @@ WindowState::WindowState()
     : mnuVEn{Padded("&English", 45, "Ctrl+E")},
       mnuVRu{Padded("&Руccкий", 42, "Ctrl+R")},
       mnuVLt{Padded("&Lietuviu", 44, "Ctrl+L")},
-      mnuVDe{Padded("&Degutch", 43, "Ctrl+G")},
-      MOT({{"tbrMOA", 1, "Addition", true},
-           {"tbrMOS", 2, "Substraction"},
-           {"tbrMOM", 3, "Multiplication"},
-           {"tbrMOD", 4, "Division"}}),
-      LGT({{"De", 9, "Degutch sprache"},
-           {"Ru", 10, "Русский язык"},
-           {"En", 11, "English language", true},
-           {"Lt", 12, "Lietuviu kalba"}}),
-      CBar1({{"MOT"}, {"LGT"}}),
-      CBar2({{"NOFT"}, {"NOST"}}) {
+      mnuVDe{Padded("&Degutch", 43, "Ctrl+G")} {
     Panels[0] = {"", "Status", 0};  // its text is the calculator's Status
     Panels[1] = {"NUM", "", 0};
     Panels[2] = {"", "Time", 0};

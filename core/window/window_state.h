@@ -32,6 +32,7 @@ struct WindowState {
     MenuItem mnuVLg{"&Language"};
     MenuItem mnuVEn, mnuVRu, mnuVLt, mnuVDe;  // captions padded in the constructor
 
+    // Laid out by the window model from its table of commands.
     Toolbar MOT, LGT;
     BandBar CBar1, CBar2;
 

@@ -128,7 +128,7 @@ TEST_P(LanguageTest, ChangesNothingButTexts) {
 
 TEST_P(LanguageTest, LeavesTheLanguageItemsAndLanguageTooltipsAsLaidOut) {
     const LanguageCase& c = GetParam();
-    const WindowState layout;
+    const WindowState layout = Form1Model().win;
     Form1Model m = Prepared(c);
     (m.*c.menu)();
     for (const LanguageCase& other : kCases) {

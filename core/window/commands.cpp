@@ -1,0 +1,457 @@
+#include "core/window/commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/window/form1_model.h"
+
+namespace vendilo {
+
+namespace {
+
+template <void (Form1Model::*handler)()>
+void On(Form1Model& m) {
+    (m.*handler)();
+}
+
+template <void (CalculatorState::*handler)()>
+void OnCalculator(Form1Model& m) {
+    (m.calc.*handler)();
+}
+
+template <void (CalculatorState::*handler)(int), int index>
+void OnButton(Form1Model& m) {
+    (m.calc.*handler)(index);
+}
+
+constexpr MenuItemRef Win(MenuItem WindowState::*item) { return {.window = item}; }
+constexpr MenuItemRef Calc(MenuItem CalculatorState::*item) { return {.calculator = item}; }
+
+using C = CalculatorState;
+using W = WindowState;
+using M = Form1Model;
+
+constexpr std::array kCommands{
+    CommandInfo{.command = Command::Addition,
+                .run = On<&M::mnuMOA_Click>,
+                .spoken = "Addition",
+                .menuItem = "mnuMOA",
+                .menu = Menu::MathOperation,
+                .item = Win(&W::mnuMOA),
+                .shortcut = {'A', kCtrl},
+                .tableKey = {'A', kCtrl},
+                .toolbar = ToolbarId::MOT,
+                .toolPosition = 1,
+                .toolKey = "tbrMOA",
+                .picture = 1,
+                .toolTip = "Addition",
+                .pressedAtStart = true},
+    CommandInfo{.command = Command::Subtraction,
+                .run = On<&M::mnuMOS_Click>,
+                .spoken = "Subtraction",
+                .menuItem = "mnuMOS",
+                .menu = Menu::MathOperation,
+                .item = Win(&W::mnuMOS),
+                .shortcut = {'S', kCtrl},
+                .tableKey = {'S', kCtrl},
+                .toolbar = ToolbarId::MOT,
+                .toolPosition = 2,
+                .toolKey = "tbrMOS",
+                .picture = 2,
+                .toolTip = "Substraction"},
+    CommandInfo{.command = Command::Multiplication,
+                .run = On<&M::mnuMOM_Click>,
+                .spoken = "Multiplication",
+                .menuItem = "mnuMOM",
+                .menu = Menu::MathOperation,
+                .item = Win(&W::mnuMOM),
+                .separatorBefore = "mnuSerparator1",
+                .shortcut = {'M', kCtrl},
+                .tableKey = {'M', kCtrl},
+                .toolbar = ToolbarId::MOT,
+                .toolPosition = 3,
+                .toolKey = "tbrMOM",
+                .picture = 3,
+                .toolTip = "Multiplication"},
+    CommandInfo{.command = Command::Division,
+                .run = On<&M::mnuMOD_Click>,
+                .spoken = "Division",
+                .menuItem = "mnuMOD",
+                .menu = Menu::MathOperation,
+                .item = Win(&W::mnuMOD),
+                .shortcut = {'D', kCtrl},
+                .tableKey = {'D', kCtrl},
+                .toolbar = ToolbarId::MOT,
+                .toolPosition = 4,
+                .toolKey = "tbrMOD",
+                .picture = 4,
+                .toolTip = "Division"},
+
+    CommandInfo{.command = Command::FirstPositive,
+                .run = OnCalculator<&C::mnuNOFP_Click>,
+                .spoken = "First number positive",
+                .menuItem = "mnuNOFP",
+                .menu = Menu::FirstNumber,
+                .item = Calc(&C::mnuNOFP),
+                .shortcut = {kKeyF1, kCtrl},
+                .tableKey = {kKeyF1, kCtrl},
+                .toolbar = ToolbarId::NOFT,
+                .toolPosition = kPositiveButton,
+                .toolKey = "tbrPos",
+                .picture = 8,
+                .toolTip = "First Number: Positive",
+                .pressedAtStart = true},
+    CommandInfo{.command = Command::FirstNegative,
+                .run = OnCalculator<&C::mnuNOFN_Click>,
+                .spoken = "First number negative",
+                .menuItem = "mnuNOFN",
+                .menu = Menu::FirstNumber,
+                .item = Calc(&C::mnuNOFN),
+                .shortcut = {kKeyF2, kCtrl},
+                .tableKey = {kKeyF2, kCtrl},
+                .toolbar = ToolbarId::NOFT,
+                .toolPosition = kNegativeButton,
+                .toolKey = "tbrNeg",
+                .picture = 6,
+                .toolTip = "First Number: Negative"},
+    CommandInfo{.command = Command::FirstFraction,
+                .run = OnCalculator<&C::mnuNOFF_Click>,
+                .spoken = "First number in fraction form",
+                .menuItem = "mnuNOFF",
+                .menu = Menu::FirstNumber,
+                .item = Calc(&C::mnuNOFF),
+                .separatorBefore = "mnuSerparator2",
+                .shortcut = {kKeyF3, kCtrl},
+                .tableKey = {kKeyF3, kCtrl},
+                .toolbar = ToolbarId::NOFT,
+                .toolPosition = 4,
+                .toolKey = kFractionKey,
+                .picture = 15,
+                .toolTip = "First Number: Fraction",
+                .pressedAtStart = true},
+    CommandInfo{.command = Command::FirstCompound,
+                .run = OnCalculator<&C::mnuNOFC_Click>,
+                .spoken = "First number in compound form",
+                .menuItem = "mnuNOFC",
+                .menu = Menu::FirstNumber,
+                .item = Calc(&C::mnuNOFC),
+                .shortcut = {kKeyF4, kCtrl},
+                .tableKey = {kKeyF4, kCtrl},
+                .toolbar = ToolbarId::NOFT,
+                .toolPosition = 5,
+                .toolKey = kCompoundKey,
+                .picture = 16,
+                .toolTip = "First Number: Compround"},
+    // After the first number's rows: with Ctrl and Shift both held, Ctrl wins.
+    CommandInfo{.command = Command::SecondPositive,
+                .run = OnCalculator<&C::mnuNOSP_Click>,
+                .spoken = "Second number positive",
+                .menuItem = "mnuNOSP",
+                .menu = Menu::SecondNumber,
+                .item = Calc(&C::mnuNOSP),
+                .shortcut = {kKeyF1, kShift},
+                .tableKey = {kKeyF1, kShift},
+                .toolbar = ToolbarId::NOST,
+                .toolPosition = kPositiveButton,
+                .toolKey = "tbrPos",
+                .picture = 8,
+                .toolTip = "Second Number: Positive",
+                .pressedAtStart = true},
+    CommandInfo{.command = Command::SecondNegative,
+                .run = OnCalculator<&C::mnuNOSN_Click>,
+                .spoken = "Second number negative",
+                .menuItem = "mnuNOSN",
+                .menu = Menu::SecondNumber,
+                .item = Calc(&C::mnuNOSN),
+                .shortcut = {kKeyF2, kShift},
+                .tableKey = {kKeyF2, kShift},
+                .toolbar = ToolbarId::NOST,
+                .toolPosition = kNegativeButton,
+                .toolKey = "tbrNeg",
+                .picture = 6,
+                .toolTip = "Second Number: Negative"},
+    CommandInfo{.command = Command::SecondFraction,
+                .run = OnCalculator<&C::mnuNOSF_Click>,
+                .spoken = "Second number in fraction form",
+                .menuItem = "mnuNOSF",
+                .menu = Menu::SecondNumber,
+                .item = Calc(&C::mnuNOSF),
+                .separatorBefore = "mnuSerparator3",
+                .shortcut = {kKeyF3, kShift},
+                .tableKey = {kKeyF3, kShift},
+                .toolbar = ToolbarId::NOST,
+                .toolPosition = 4,
+                .toolKey = kFractionKey,
+                .picture = 15,
+                .toolTip = "Second Number: Fraction",
+                .pressedAtStart = true},
+    CommandInfo{.command = Command::SecondCompound,
+                .run = OnCalculator<&C::mnuNOSC_Click>,
+                .spoken = "Second number in compound form",
+                .menuItem = "mnuNOSC",
+                .menu = Menu::SecondNumber,
+                .item = Calc(&C::mnuNOSC),
+                .shortcut = {kKeyF4, kShift},
+                .tableKey = {kKeyF4, kShift},
+                .toolbar = ToolbarId::NOST,
+                .toolPosition = 5,
+                .toolKey = kCompoundKey,
+                .picture = 16,
+                .toolTip = "Second Number: Compround"},
+
+    // H, not R, is Russian in the keyboard table, and German has no row there.
+    CommandInfo{.command = Command::English,
+                .run = On<&M::mnuEn_Click>,
+                .spoken = "English",
+                .menuItem = "mnuEn",
+                .menu = Menu::Language,
+                .item = Win(&W::mnuEn),
+                .shortcut = {'E', kCtrl},
+                .tableKey = {'E', kCtrl},
+                .toolbar = ToolbarId::LGT,
+                .toolPosition = 3,
+                .toolKey = "En",
+                .picture = 11,
+                .toolTip = "English language",
+                .pressedAtStart = true},
+    CommandInfo{.command = Command::Russian,
+                .run = On<&M::mnuRu_Click>,
+                .spoken = "Russian",
+                .menuItem = "mnuRu",
+                .menu = Menu::Language,
+                .item = Win(&W::mnuRu),
+                .shortcut = {'R', kCtrl},
+                .tableKey = {'H', kCtrl},
+                .toolbar = ToolbarId::LGT,
+                .toolPosition = 2,
+                .toolKey = "Ru",
+                .picture = 10,
+                .toolTip = "Русский язык"},
+    CommandInfo{.command = Command::Lithuanian,
+                .run = On<&M::mnuLt_Click>,
+                .spoken = "Lithuanian",
+                .menuItem = "mnuLt",
+                .menu = Menu::Language,
+                .item = Win(&W::mnuLt),
+                .shortcut = {'L', kCtrl},
+                .tableKey = {'L', kCtrl},
+                .toolbar = ToolbarId::LGT,
+                .toolPosition = 4,
+                .toolKey = "Lt",
+                .picture = 12,
+                .toolTip = "Lietuviu kalba"},
+    CommandInfo{.command = Command::German,
+                .run = On<&M::mnuDE_Click>,
+                .spoken = "German",
+                .menuItem = "mnuDE",
+                .menu = Menu::Language,
+                .item = Win(&W::mnuDE),
+                .shortcut = {'G', kCtrl},
+                .toolbar = ToolbarId::LGT,
+                .toolPosition = 1,
+                .toolKey = "De",
+                .picture = 9,
+                .toolTip = "Degutch sprache"},
+
+    CommandInfo{.command = Command::ViewAll,
+                .run = On<&M::mnuV_Click>,
+                .spoken = "View",
+                .menuItem = "mnuV",
+                .menu = Menu::View,
+                .item = Win(&W::mnuV)},
+    CommandInfo{.command = Command::ViewMenu,
+                .run = On<&M::mnuVMenu_Click>,
+                .spoken = "Menu",
+                .menuItem = "mnuVMenu",
+                .menu = Menu::View,
+                .item = Win(&W::mnuVMenu),
+                .separatorBefore = "mnuSerparator4"},
+    CommandInfo{.command = Command::ViewStatusBar,
+                .run = On<&M::mnuVSBar_Click>,
+                .spoken = "Status bar",
+                .menuItem = "mnuVSBar",
+                .menu = Menu::View,
+                .item = Win(&W::mnuVSBar)},
+    CommandInfo{.command = Command::ViewMathOperations,
+                .run = On<&M::mnuVMOT_Click>,
+                .spoken = "Math operations toolbar",
+                .menuItem = "mnuVMOT",
+                .menu = Menu::View,
+                .item = Win(&W::mnuVMOT),
+                .separatorBefore = "mnuSerparator5"},
+    CommandInfo{.command = Command::ViewLanguages,
+                .run = On<&M::mnuVLGT_Click>,
+                .spoken = "Languages toolbar",
+                .menuItem = "mnuVLGT",
+                .menu = Menu::View,
+                .item = Win(&W::mnuVLGT)},
+    CommandInfo{.command = Command::ViewFirstOptions,
+                .run = On<&M::mnuVNOFT_Click>,
+                .spoken = "First number options toolbar",
+                .menuItem = "mnuVNOFT",
+                .menu = Menu::View,
+                .item = Win(&W::mnuVNOFT),
+                .separatorBefore = "mnuSerparator6"},
+    CommandInfo{.command = Command::ViewSecondOptions,
+                .run = On<&M::mnuVNOST_Click>,
+                .spoken = "Second number options toolbar",
+                .menuItem = "mnuVNOST",
+                .menu = Menu::View,
+                .item = Win(&W::mnuVNOST)},
+    CommandInfo{.command = Command::ViewEnglish,
+                .run = On<&M::mnuVEn_Click>,
+                .spoken = "English",
+                .menuItem = "mnuVEn",
+                .menu = Menu::ViewLanguage,
+                .item = Win(&W::mnuVEn)},
+    CommandInfo{.command = Command::ViewRussian,
+                .run = On<&M::mnuVRu_Click>,
+                .spoken = "Russian",
+                .menuItem = "mnuVRu",
+                .menu = Menu::ViewLanguage,
+                .item = Win(&W::mnuVRu)},
+    CommandInfo{.command = Command::ViewLithuanian,
+                .run = On<&M::mnuVLt_Click>,
+                .spoken = "Lithuanian",
+                .menuItem = "mnuVLt",
+                .menu = Menu::ViewLanguage,
+                .item = Win(&W::mnuVLt)},
+    CommandInfo{.command = Command::ViewGerman,
+                .run = On<&M::mnuVDe_Click>,
+                .spoken = "German",
+                .menuItem = "mnuVDe",
+                .menu = Menu::ViewLanguage,
+                .item = Win(&W::mnuVDe)},
+
+    CommandInfo{.command = Command::Calculate,
+                .run = OnCalculator<&C::CmdCalculate_Click>,
+                .spoken = "Calculate",
+                .pushButton = "CmdCalculate"},
+    CommandInfo{.command = Command::FirstReduce,
+                .run = OnButton<&C::Cmd1_Click, 0>,
+                .spoken = "First number reduce",
+                .pushButton = "Cmd1_0"},
+    CommandInfo{.command = Command::FirstConvert,
+                .run = OnButton<&C::Cmd1_Click, 1>,
+                .spoken = "First number convert",
+                .pushButton = "Cmd1_1"},
+    CommandInfo{.command = Command::SecondReduce,
+                .run = OnButton<&C::Cmd2_Click, 0>,
+                .spoken = "Second number reduce",
+                .pushButton = "Cmd2_0"},
+    CommandInfo{.command = Command::SecondConvert,
+                .run = OnButton<&C::Cmd2_Click, 1>,
+                .spoken = "Second number convert",
+                .pushButton = "Cmd2_1"},
+    CommandInfo{.command = Command::ResultReduce,
+                .run = OnButton<&C::cmdR_Click, 0>,
+                .spoken = "Result reduce",
+                .pushButton = "cmdR_0"},
+    CommandInfo{.command = Command::ResultConvert,
+                .run = OnButton<&C::cmdR_Click, 1>,
+                .spoken = "Result convert",
+                .pushButton = "cmdR_1"},
+};
+
+constexpr std::array kMenus{
+    MenuInfo{
+        .menu = Menu::MathOperation, .name = "mnuMO", .parent = Menu::None, .item = Win(&W::mnuMO)},
+    MenuInfo{
+        .menu = Menu::NumberOptions, .name = "mnuNO", .parent = Menu::None, .item = Win(&W::mnuNO)},
+    MenuInfo{.menu = Menu::FirstNumber,
+             .name = "mnuNOF",
+             .parent = Menu::NumberOptions,
+             .item = Win(&W::mnuNOF)},
+    MenuInfo{.menu = Menu::SecondNumber,
+             .name = "mnuNOS",
+             .parent = Menu::NumberOptions,
+             .item = Win(&W::mnuNOS)},
+    MenuInfo{.menu = Menu::Language, .name = "mnuLg", .parent = Menu::None, .item = Win(&W::mnuLg)},
+    MenuInfo{.menu = Menu::View,
+             .name = "mnuView",
+             .parent = Menu::None,
+             .item = Win(&W::mnuView),
+             .popupOnly = true},
+    MenuInfo{.menu = Menu::ViewLanguage,
+             .name = "mnuVLg",
+             .parent = Menu::View,
+             .item = Win(&W::mnuVLg),
+             .separatorBefore = "mnuSerparator7"},
+};
+
+constexpr std::array kToolbars{
+    ToolbarInfo{.toolbar = ToolbarId::MOT,
+                .name = "MOT",
+                .bandBar = 1,
+                .windowRecord = &W::MOT,
+                .spoken = "Math operations"},
+    ToolbarInfo{.toolbar = ToolbarId::LGT,
+                .name = "LGT",
+                .bandBar = 1,
+                .windowRecord = &W::LGT,
+                .spoken = "Languages"},
+    ToolbarInfo{.toolbar = ToolbarId::NOFT,
+                .name = "NOFT",
+                .bandBar = 2,
+                .calculatorRecord = &C::NOFT,
+                .spoken = "First number options"},
+    ToolbarInfo{.toolbar = ToolbarId::NOST,
+                .name = "NOST",
+                .bandBar = 2,
+                .calculatorRecord = &C::NOST,
+                .spoken = "Second number options"},
+};
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (kCommands[i].command != static_cast<Command>(i)) return false;
+    // Menus and toolbars are numbered from 1: 0 is None.
+    for (std::size_t i = 0; i < kMenus.size(); ++i)
+        if (kMenus[i].menu != static_cast<Menu>(i + 1)) return false;
+    for (std::size_t i = 0; i < kToolbars.size(); ++i)
+        if (kToolbars[i].toolbar != static_cast<ToolbarId>(i + 1)) return false;
+    return true;
+}
+static_assert(kCommands.size() == kCommandCount && kMenus.size() + 1 == kMenuCount);
+static_assert(InOrder(), "one row per command, menu and toolbar, in the order of their enums");
+
+}  // namespace
+
+std::span<const CommandInfo> Commands() { return kCommands; }
+std::span<const MenuInfo> Menus() { return kMenus; }
+std::span<const ToolbarInfo> Toolbars() { return kToolbars; }
+
+const CommandInfo& Info(Command c) { return kCommands.at(static_cast<std::size_t>(c)); }
+const MenuInfo& Info(Menu m) { return kMenus.at(static_cast<std::size_t>(m) - 1); }
+const ToolbarInfo& Info(ToolbarId t) { return kToolbars.at(static_cast<std::size_t>(t) - 1); }
+
+std::optional<Command> CommandAt(ToolbarId t, int position) {
+    for (const CommandInfo& c : kCommands)
+        if (c.toolbar == t && c.toolPosition == position) return c.command;
+    return std::nullopt;
+}
+
+std::optional<Command> CommandWithKey(ToolbarId t, std::string_view key) {
+    for (const CommandInfo& c : kCommands)
+        if (c.toolbar == t && c.toolKey == key) return c.command;
+    return std::nullopt;
+}
+
+Toolbar BuildToolbar(ToolbarId t) {
+    int count = 0;
+    for (const CommandInfo& c : kCommands)
+        if (c.toolbar == t) count = std::max(count, c.toolPosition);
+    std::vector<ToolButton> buttons(static_cast<std::size_t>(count), ToolButton{.separator = true});
+    for (const CommandInfo& c : kCommands) {
+        if (c.toolbar != t) continue;
+        buttons[static_cast<std::size_t>(c.toolPosition - 1)] = {
+            .key = std::string(c.toolKey),
+            .image = c.picture,
+            .tooltip = std::string(c.toolTip),
+            .pressed = c.pressedAtStart,
+        };
+    }
+    return Toolbar(std::move(buttons));
+}
+
+}  // namespace vendilo
