@@ -1,6 +1,11 @@
 #pragma once
 // The calculator's state: the form variables and every fact the window keeps in its controls,
 // with the handlers that change them. Runs without any window.
+//
+// Names are those of the controls: 1, 2 and R are the first number, the second and the result;
+// U, D and F its numerator, denominator and whole part (txt1U is the first numerator's field,
+// lblRF the result's whole-part label); S is a minus bar, Cmd1/Cmd2/cmdR a reduce (0) and convert
+// (1) button pair, mnuNO... a number-option menu item. docs/architecture.md has the whole list.
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@ namespace {
 
 class Band : public QWidget {
 public:
-    Band(QWidget* parent, const QString& backgroundSvg) : QWidget(parent), svg_(backgroundSvg) {
+    Band(QWidget* parent, QString backgroundSvg) : QWidget(parent), svg_(std::move(backgroundSvg)) {
         setAttribute(Qt::WA_NoMousePropagation);
         setFocusPolicy(Qt::NoFocus);
     }

@@ -3,10 +3,10 @@
 // Usage: startup_bench REAL BARE [LAUNCHES]
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +68,8 @@ std::optional<Launch> launch(const char* program) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     if (frame == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return Launch{(frame - start) / 1e6, usage.ru_maxrss / 1024.0, widgets};
+    return Launch{static_cast<double>(frame - start) / 1e6,
+                  static_cast<double>(usage.ru_maxrss) / 1024.0, widgets};
 }
 
 double median(std::vector<double> values) {

@@ -404,7 +404,7 @@ void WindowChecks::checkModel() {
         if (item->checked) languageChosen_ = true;
     if (!languageChosen_ && lang != 1) fail("Lang changed, yet no view menu language is checked");
     for (int i = 1; i <= 4; ++i) {
-        const std::size_t j = static_cast<std::size_t>(i - 1);
+        const auto j = static_cast<std::size_t>(i - 1);
         if (operations[j]->checked != (i == static_cast<int>(c.Operation)))
             fail("operation check marks do not follow Operation");
         if (w.MOT.Button(i).pressed != (i == static_cast<int>(c.Operation)))
@@ -417,7 +417,7 @@ void WindowChecks::checkModel() {
     }
     if (w.CmdCalculate_Picture != static_cast<int>(c.Operation))
         fail("calculate button picture does not follow Operation");
-    const std::size_t l = static_cast<std::size_t>(lang - 1);
+    const auto l = static_cast<std::size_t>(lang - 1);
     if (w.Panels[3].text != kLgtKeys[l] || w.Panels[3].image != vendilo::ImageIndex(kFlagKeys[l]))
         fail("language panel does not follow Lang");
     // The layout's texts stay until an operation or a language is chosen; from then on the

@@ -144,7 +144,7 @@ std::string insertAtCaret(Form1& form, NumberField* field, QString text, bool pa
         act();
         return {};
     }
-    const Field f = static_cast<Field>(index);
+    const auto f = static_cast<Field>(index);
     const QString shown = field->toPlainText();
     const std::string modelBefore = form.model().calc.Text(f);
     const QTextCursor cursor = field->textCursor();
@@ -198,14 +198,14 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
                                            "mnuNOSP", "mnuNOSN", "mnuNOSF", "mnuNOSC"};
     for (auto [name, op] : kOperations)
         if (item == name)
-            return [&m, op, item] {
+            return [&m, op = op, item] {
                 return static_cast<int>(m.calc.Operation) == op
                            ? ""
                            : item + " did not select its operation; ";
             };
     for (auto [name, lang] : kLanguages)
         if (item == name)
-            return [&m, lang, item] {
+            return [&m, lang = lang, item] {
                 return m.calc.Lang == lang ? "" : item + " did not select its language; ";
             };
     for (int i = 0; i < 8; ++i) {
@@ -315,7 +315,7 @@ EventSource::EventSource(Form1& form, SoakPort& port, vendilo::check::Rng& rng)
     qApp->installEventFilter(this);
     for (const char* name : kButtons) {
         auto* button = form.findChild<QPushButton*>(QLatin1String(name));
-        connect(button, &QPushButton::clicked, this, [this, name] { clicked_.push_back(name); });
+        connect(button, &QPushButton::clicked, this, [this, name] { clicked_.emplace_back(name); });
     }
 }
 

@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             port.beginEvent();
             checks.beforeEvent();
             failure = qtSaid + checks.afterEvent(false);  // the window as it opens
-            if (!failure.empty()) recent.push_back("(the window as it opens)");
+            if (!failure.empty()) recent.emplace_back("(the window as it opens)");
             for (std::uint64_t i = 0; i < length && failure.empty(); ++i) {
                 port.beginEvent();
                 checks.beforeEvent();

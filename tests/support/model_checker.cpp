@@ -556,7 +556,7 @@ void ModelChecker::CheckInvariants() {
     const MenuItem* languages[4] = {&win.mnuEn, &win.mnuRu, &win.mnuLt, &win.mnuDE};
     const MenuItem* viewLanguages[4] = {&win.mnuVEn, &win.mnuVRu, &win.mnuVLt, &win.mnuVDe};
     for (int i = 1; i <= 4; ++i) {
-        const std::size_t j = static_cast<std::size_t>(i - 1);
+        const auto j = static_cast<std::size_t>(i - 1);
         if (operations[j]->checked != (i == s.operation))
             Fail("operation check marks do not follow Operation");
         if (win.MOT.Button(i).pressed != (i == s.operation))

@@ -398,8 +398,8 @@ void InputTest::triggeredCheckMarksFollowTheModel() {
 }
 
 void InputTest::hidingABandMovesNothingElse() {
-    QWidget* lgtBand = f->find<QWidget>(QStringLiteral("CBar1"))
-                           ->findChild<QWidget*>(QStringLiteral("LGT"), Qt::FindDirectChildrenOnly);
+    auto* lgtBand = f->find<QWidget>(QStringLiteral("CBar1"))
+                        ->findChild<QWidget*>(QStringLiteral("LGT"), Qt::FindDirectChildrenOnly);
     const QRect lgtBefore = lgtBand->geometry();
     const QRect frameBefore = f->find(QStringLiteral("fraAll_1"))->geometry();
     f->action(QStringLiteral("mnuVMOT"))->trigger();

@@ -151,7 +151,7 @@ TEST_P(ConvertCaptionTest, FollowsEachNumbersForm) {
     if (c.second) m.calc.mnuNOSC_Click();
     m.calc.lblRF_Visible = c.result;
     Choose(m, lang);
-    auto caption = [lang](bool compound) {
+    auto caption = [lang = lang](bool compound) {
         return std::string(LangText(lang, compound ? "023" : "024"));
     };
     EXPECT_EQ(m.calc.Cmd1.Caption[1], caption(c.first));

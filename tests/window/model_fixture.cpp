@@ -6,12 +6,12 @@ namespace vendilo::form_test {
 
 void RecordingPort::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
     messages.push_back({std::string(text), std::string(title), icon});
-    events.push_back("message");
+    events.emplace_back("message");
 }
 
 void RecordingPort::PopupViewMenu(int xTwips, int yTwips) {
     popups.emplace_back(xTwips, yTwips);
-    events.push_back("popup");
+    events.emplace_back("popup");
     if (onPopup) onPopup();
 }
 
