@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ui/band_bar.h"
+#include "ui/caption_frame.h"
 #include "ui/form1.h"
 #include "ui/fraction_bar.h"
 #include "ui/minus_bar.h"
@@ -18,7 +19,7 @@ using vendilo::Field;
 namespace {
 
 QGroupBox* createFrame(QWidget* parent, int index, QRect geometry) {
-    auto* frame = new QGroupBox(parent);
+    auto* frame = new CaptionFrame(parent);
     frame->setObjectName(QStringLiteral("fraAll_%1").arg(index));
     frame->setGeometry(geometry);
     frame->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 
 namespace vendilo::ui {
 
@@ -9,6 +10,10 @@ NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    // The style's frame is a pen line that at fractional scale factors can fall outside the
+    // widget and vanish; the field draws its own border of whole logical pixels instead.
+    setFrameStyle(QFrame::NoFrame);
+    setViewportMargins(kBorder, kBorder, kBorder, kBorder);
     setTabChangesFocus(true);
     // The text is the model's and is rewritten as it is typed: an undo stack of the widget's own
     // would restore texts out of step with the model, from inside the document's undo.
@@ -66,7 +71,22 @@ int NumberField::room() const {
     return kMaxTyped - kept;
 }
 
+void NumberField::paintBorder() {
+    QPainter p(this);
+    const QColor colour = palette().color(QPalette::Window).darker(140).lighter(108);
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, kBorder, colour);
+    p.fillRect(0, h - kBorder, w, kBorder, colour);
+    p.fillRect(0, 0, kBorder, h, colour);
+    p.fillRect(w - kBorder, 0, kBorder, h, colour);
+}
+
 bool NumberField::event(QEvent* e) {
+    if (e->type() == QEvent::Paint) {
+        const bool done = QPlainTextEdit::event(e);
+        paintBorder();
+        return done;
+    }
     if (e->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (menuKeys_.contains(QKeySequence(key->keyCombination()))) {

@@ -13,6 +13,7 @@ class NumberField : public QPlainTextEdit {
 
 public:
     static constexpr int kMaxTyped = 3;
+    static constexpr int kBorder = 1;  // logical pixels
 
     explicit NumberField(QWidget* parent);
 
@@ -44,6 +45,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void paintBorder();
     int room() const;  // characters that may still be typed in place of the selection
 
     QList<QKeySequence> menuKeys_;
