@@ -1,8 +1,10 @@
 #include "ui/number_field.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace vendilo::ui {
 
@@ -19,6 +21,14 @@ NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
     // would restore texts out of step with the model, from inside the document's undo.
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Only the start text "0" and its line break ever has a second line, and that one is empty:
+    // the first line stays in view whatever scrolls the field (wheel, keys, a selection drag).
+    // The text area moves its scroll bar with signals blocked and reports the move afterwards.
+    auto keepFirstLine = [this] {
+        if (verticalScrollBar()->value() != 0) verticalScrollBar()->setValue(0);
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, keepFirstLine);
+    connect(this, &QPlainTextEdit::updateRequest, this, keepFirstLine);
     setAttribute(Qt::WA_NoMousePropagation);  // a press it does not use is still not the window's
 }
 
@@ -135,6 +145,36 @@ void NumberField::insertFromMimeData(const QMimeData* source) {
     QMimeData cut;
     cut.setText(text);
     QPlainTextEdit::insertFromMimeData(&cut);
+}
+
+void NumberField::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = e->commitString();
+    if (commit.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    // A commit is typed text: its characters go in one at a time, each refused when the field is
+    // full and each normalized by the model before the next, as key presses are.
+    bool first = true;
+    for (qsizetype i = 0; i < commit.size();) {
+        const bool pair = commit.at(i).isHighSurrogate() && i + 1 < commit.size();
+        const char32_t code = pair ? QChar::surrogateToUcs4(commit.at(i), commit.at(i + 1))
+                                   : char32_t(commit.at(i).unicode());
+        const QString typed = commit.mid(i, pair ? 2 : 1);
+        i += typed.size();
+        if (!QChar::isPrint(code) || modelLength(typed) > room()) continue;
+        QInputMethodEvent piece;
+        if (first)
+            piece.setCommitString(typed, e->replacementStart(), e->replacementLength());
+        else
+            piece.setCommitString(typed);
+        QPlainTextEdit::inputMethodEvent(&piece);
+        first = false;
+    }
+    // What the input method still composes is shown after the committed text, as it was.
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    QPlainTextEdit::inputMethodEvent(&rest);
+    e->accept();
 }
 
 }  // namespace vendilo::ui

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "ui/key_codes.h"
@@ -32,6 +33,10 @@ private slots:
     void typingKeepsTheCaretWhereTheUserTypes();
     void pasting_data();
     void pasting();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
+    void startTextKeepsItsFirstLineInView_data();
+    void startTextKeepsItsFirstLineInView();
     void focusSelectsTheWholeText();
     void undoAndRedoChangeNothing_data();
     void undoAndRedoChangeNothing();
@@ -150,6 +155,93 @@ void InputTest::pasting() {
     QTest::keyClick(f->field(field), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f->modelText(field), expected);
     QCOMPARE(f->field(field)->toPlainText(), expected);
+}
+
+void InputTest::inputMethodCommits_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("typedFirst");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    // Each as the same characters typed one by one would leave it.
+    QTest::newRow("six digits") << Field::txt2U << ""
+                                << "123456"
+                                << "123";
+    QTest::newRow("after typed digits") << Field::txt2U << "12"
+                                        << "345"
+                                        << "123";
+    QTest::newRow("full field") << Field::txt2D << "987"
+                                << "6"
+                                << "987";
+    QTest::newRow("signs and letters") << Field::txt1U << ""
+                                       << "-7x"
+                                       << "7";
+    QTest::newRow("point") << Field::txt1U << ""
+                           << "2.9"
+                           << "29";
+    QTest::newRow("zero denominator") << Field::txt1D << ""
+                                      << "0"
+                                      << "1";
+    QTest::newRow("whole part") << Field::txt1F << ""
+                                << "-3"
+                                << "3";
+    QTest::newRow("full-width digits") << Field::txt2U << ""
+                                       << "１２"
+                                       << "0";
+    QTest::newRow("line break dropped") << Field::txt2U << ""
+                                        << "4\n5"
+                                        << "45";
+}
+
+void InputTest::inputMethodCommits() {
+    QFETCH(Field, field);
+    QFETCH(QString, typedFirst);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+    if (field == Field::txt1F) f->action(QStringLiteral("mnuNOFC"))->trigger();
+    f->type(field, typedFirst);
+    QInputMethodEvent e;
+    e.setCommitString(commit);
+    QApplication::sendEvent(f->field(field), &e);
+    QCOMPARE(f->modelText(field), expected);
+    QCOMPARE(f->field(field)->toPlainText(), expected);
+}
+
+void InputTest::startTextKeepsItsFirstLineInView_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("way");
+    const std::pair<Field, const char*> fields[] = {
+        {Field::txt1U, "txt1U"}, {Field::txt1F, "txt1F"}, {Field::txt2F, "txt2F"}};
+    for (const auto& [field, name] : fields)
+        for (const char* way : {"wheel", "Down", "PgDown", "Ctrl+End", "drag", "Shift+Down"})
+            QTest::addRow("%s %s", name, way) << field << QString::fromLatin1(way);
+}
+
+void InputTest::startTextKeepsItsFirstLineInView() {
+    QFETCH(Field, field);
+    QFETCH(QString, way);
+    f->action(QStringLiteral("mnuNOFC"))->trigger();
+    f->action(QStringLiteral("mnuNOSC"))->trigger();
+    NumberField* widget = f->field(field);
+    QCOMPARE(widget->toPlainText(), QStringLiteral("0\n"));
+    widget->setFocus(Qt::TabFocusReason);
+    QWidget* view = widget->viewport();
+    if (way == QLatin1String("wheel")) {
+        const QPointF at(view->rect().center());
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    } else if (way == QLatin1String("drag")) {
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseMove(view, QPoint(4, view->height() + 20));
+        QTest::qWait(100);  // the drag's own scrolling runs on a timer
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(4, view->height() + 20));
+    } else {
+        const QKeySequence keys(way);
+        QTest::keyClick(widget, keys[0].key(), keys[0].keyboardModifiers());
+    }
+    QCOMPARE(widget->verticalScrollBar()->value(), 0);
+    QCOMPARE(widget->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+    QCOMPARE(f->modelText(field), QStringLiteral("0\r\n"));
 }
 
 void InputTest::focusSelectsTheWholeText() {
