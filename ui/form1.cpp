@@ -177,6 +177,11 @@ void Form1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
+    // With no control holding the focus, Enter is the default button's, as in a field.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        CmdCalculate_->click();
+        return;
+    }
     model_.Form_KeyDown(keyCode, shiftBits(e->modifiers()));
     Refresh();
 }

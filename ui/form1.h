@@ -60,6 +60,7 @@ private:
     void createResultPanel();
     void createButtons();
     void setFocusOrder();
+    void moveDefaultButton(QWidget* focus);
     // form1_toolbars.cpp
     void createBands();
     void createToolbars();

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -192,6 +193,19 @@ void Form1::createButtons() {
     // A main window has no default-button routing of its own: Enter in a field presses it here.
     for (NumberField* field : fields_)
         connect(field, &NumberField::enterPressed, CmdCalculate_, &QPushButton::click);
+    // While a push button holds the focus it is the default button, so Enter presses it; with
+    // the focus anywhere else CmdCalculate is.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { moveDefaultButton(now); });
+}
+
+void Form1::moveDefaultButton(QWidget* focus) {
+    const std::array<QPushButton*, 7> buttons{Cmd1_[0], Cmd1_[1], Cmd2_[0],     Cmd2_[1],
+                                              cmdR_[0], cmdR_[1], CmdCalculate_};
+    QPushButton* chosen = CmdCalculate_;
+    for (QPushButton* button : buttons)
+        if (button == focus) chosen = button;
+    for (QPushButton* button : buttons) button->setDefault(button == chosen);
 }
 
 void Form1::setFocusOrder() {

@@ -587,11 +587,16 @@ bool EventSource::enter(SoakEvent& ev) {
     ev.what = std::string(keypad ? "Enter" : "Return") + " to " + widgetName(focus);
     clicked_.clear();
     key(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    // In a field, and on the default button itself, Enter presses the default button.
-    if ((qobject_cast<NumberField*>(focus) || widgetName(focus) == "CmdCalculate") &&
-        clicked_ != std::vector<std::string>{"CmdCalculate"})
+    // A focused push button is the default button and Enter presses it; in a field, or with no
+    // control holding the focus, Enter presses CmdCalculate.
+    std::string want;
+    if (qobject_cast<QPushButton*>(focus))
+        want = widgetName(focus);
+    else if (qobject_cast<NumberField*>(focus) || (!focus && !QApplication::activePopupWidget()))
+        want = "CmdCalculate";
+    if (!want.empty() && clicked_ != std::vector<std::string>{want})
         ev.failure +=
-            "Enter pressed " + std::to_string(clicked_.size()) + " buttons, not CmdCalculate; ";
+            "Enter pressed " + std::to_string(clicked_.size()) + " buttons, not " + want + "; ";
     return true;
 }
 

@@ -41,6 +41,8 @@ private slots:
     void undoAndRedoChangeNothing_data();
     void undoAndRedoChangeNothing();
     void enterInAFieldPressesCalculate();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void typicalCalculation();
     void menuShortcutsActWhileAFieldHasTheFocus_data();
     void menuShortcutsActWhileAFieldHasTheFocus();
@@ -302,6 +304,50 @@ void InputTest::enterInAFieldPressesCalculate() {
     QTest::keyClick(f->field(Field::txt2D), Qt::Key_Enter);  // the keypad's Enter as well
     QCOMPARE(label("lblRU")->text(), QStringLiteral("2"));
     QCOMPARE(label("lblRD")->text(), QStringLiteral("2"));
+}
+
+void InputTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");  // a control's name, or empty for none
+    QTest::addColumn<QString>("pressed");
+    for (const char* field : {"txt1F", "txt1U", "txt1D", "txt2F", "txt2U", "txt2D"})
+        QTest::newRow(field) << field << "CmdCalculate";
+    for (const char* b :
+         {"Cmd1_0", "Cmd1_1", "Cmd2_0", "Cmd2_1", "cmdR_0", "cmdR_1", "CmdCalculate"})
+        QTest::newRow(b) << b << b;
+    QTest::newRow("nothing") << ""
+                             << "CmdCalculate";
+}
+
+void InputTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(QString, pressed);
+    // Both numbers 2/4 in compound form and their sum 16/16: every button can take the focus.
+    f->action(QStringLiteral("mnuNOFC"))->trigger();
+    f->action(QStringLiteral("mnuNOSC"))->trigger();
+    for (Field field : {Field::txt1U, Field::txt2U}) f->type(field, QStringLiteral("2"));
+    for (Field field : {Field::txt1D, Field::txt2D}) f->type(field, QStringLiteral("4"));
+    QTest::mouseClick(button("CmdCalculate"), Qt::LeftButton);
+    const QList<QPushButton*> buttons = f->form.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 7);
+    QStringList clicked;
+    for (QPushButton* b : buttons) {
+        QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        connect(b, &QPushButton::clicked, b, [&clicked, b] { clicked << b->objectName(); });
+    }
+
+    QWidget* target = &f->form;
+    if (focus.isEmpty()) {
+        QApplication::focusWidget()->clearFocus();
+        QVERIFY(!QApplication::focusWidget());
+    } else {
+        target = f->find(focus);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+    // The button that Enter will press is the default button, as a screen reader hears.
+    for (QPushButton* b : buttons) QCOMPARE(b->isDefault(), b->objectName() == pressed);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(clicked, QStringList{pressed});
 }
 
 void InputTest::typicalCalculation() {
