@@ -2,7 +2,7 @@
 // has been calculated and reduced through real key presses and clicks. Given a folder as well,
 // it also draws the window after each language was chosen from its menu item
 // (window-en.png … window-de.png) and the Russian window with its number-options menu open
-// (window-ru-menu.png).
+// (window-ru-menu.png), and the English window on a dark desktop palette (window-dark.png).
 // Usage: vendilo_screenshot START.png TYPICAL.png [FOLDER]
 
 #include <QApplication>
@@ -80,6 +80,23 @@ bool drawLanguages(Form1& window, const QString& folder) {
     return saved;
 }
 
+// The English window again, on a desktop whose palette is dark, with its operation menu open:
+// the menu follows the desktop, the window keeps its own colours (window-dark.png).
+bool drawDark(Form1& window, const QString& folder) {
+    window.findChild<QAction*>(QStringLiteral("mnuEn"))->trigger();
+    QApplication::setPalette(QPalette(QColor(53, 53, 53)));  // light text on dark grey
+    auto* operations = window.findChild<QMenu*>(QStringLiteral("mnuMO"));
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(operations->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(operations)) return false;
+    QTest::qWait(20);
+    const bool saved =
+        save(withPopups(window, {operations}), folder + QStringLiteral("/window-dark.png"));
+    operations->close();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -106,5 +123,6 @@ int main(int argc, char* argv[]) {
     if (!save(window, QString::fromLocal8Bit(argv[2]))) return 1;
 
     if (argc == 4 && !drawLanguages(window, QString::fromLocal8Bit(argv[3]))) return 1;
+    if (argc == 4 && !drawDark(window, QString::fromLocal8Bit(argv[3]))) return 1;
     return 0;
 }

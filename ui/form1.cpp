@@ -12,6 +12,7 @@
 
 #include "ui/band_bar.h"
 #include "ui/key_codes.h"
+#include "ui/layout_palette.h"
 #include "ui/minus_bar.h"
 #include "ui/number_field.h"
 #include "ui/qt_text.h"
@@ -41,6 +42,9 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setContextMenuPolicy(Qt::NoContextMenu);  // the right button belongs to the view menu
+    // Set on the window, so it reaches every control but not the popups and message boxes,
+    // which follow the desktop: they hold no fixed colours.
+    setPalette(LayoutPalette());
     setPort(port);
 
     createControls();
