@@ -18,8 +18,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vendilo developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The status bar asks for Arial; Liberation Sans is its metric twin on Debian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# The status bar asks for Arial; Liberation Sans is its metric twin on Debian. Qt's own texts
+# (context menus, dialog buttons, key names) follow the chosen language with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 include(CPack)

@@ -77,6 +77,7 @@ void Form1::Refresh() {
     const CalculatorState& c = m.Calculator();
     const WindowState& w = m.Window();
 
+    qtTexts_.use(c.Lang);
     if (windowTitle() != qs(w.Caption)) setWindowTitle(qs(w.Caption));
     refreshMenus();
     refreshToolbars();

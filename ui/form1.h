@@ -9,6 +9,7 @@
 
 #include "core/window/form1_model.h"
 #include "ui/image_list.h"
+#include "ui/qt_translations.h"
 
 class QAction;
 class QGroupBox;
@@ -80,6 +81,7 @@ private:
 
     vendilo::Form1Model model_;
     ImageList ilMain_;
+    QtTranslations qtTexts_;
 
     QWidget* client_ = nullptr;
     BandBar* CBar1_ = nullptr;

@@ -29,6 +29,11 @@ depends=$(field Depends)
 for lib in libc6 libqt6core6 libqt6widgets6 libqt6svg6; do
   [[ ",$depends," =~ [\ ,]$lib[\ ,] ]] || fail "Depends lacks $lib: $depends"
 done
+# Without Qt's translations its own texts stay English in every language.
+recommends=$(field Recommends)
+for pkg in fonts-liberation qt6-translations-l10n; do
+  [[ ",$recommends," =~ [\ ,]$pkg[\ ,] ]] || fail "Recommends lacks $pkg: $recommends"
+done
 
 dpkg-deb -x "$deb" "$work/root"
 bash "$here/check_tree.sh" "$work/root" /usr
