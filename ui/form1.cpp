@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolBar>
 
 #include "ui/band_bar.h"
 #include "ui/key_codes.h"
@@ -78,6 +79,7 @@ void Form1::Refresh() {
     const WindowState& w = m.Window();
 
     qtTexts_.use(c.Lang);
+    refreshSpokenNames();
     if (windowTitle() != qs(w.Caption)) setWindowTitle(qs(w.Caption));
     refreshMenus();
     refreshToolbars();
@@ -117,6 +119,28 @@ void Form1::Refresh() {
     // Enabling a timer that already runs leaves its period running.
     if (w.Lint_Enabled && !Lint_->isActive()) Lint_->start();
     if (!w.Lint_Enabled && Lint_->isActive()) Lint_->stop();
+}
+
+void Form1::refreshSpokenNames() {
+    // Each name is chosen by the control it belongs to, never by what the control shows.
+    const int lang = model_.Calculator().Lang;
+    if (lang == spokenLang_) return;
+    spokenLang_ = lang;
+    for (const ControlName& control : controlNames_) {
+        const QString name = qs(SpokenName(control.what, lang));
+        if (control.description)
+            control.widget->setAccessibleDescription(name);
+        else
+            control.widget->setAccessibleName(name);
+    }
+    for (const auto& [widget, command] : commandNames_)
+        widget->setAccessibleName(qs(Info(command).spoken.In(lang)));
+    for (const ToolBinding& binding : toolButtons_)
+        if (const std::optional<Command> command = CommandAt(binding.toolbar, binding.position))
+            binding.action->setText(qs(Info(*command).spoken.In(lang)));
+    for (const ToolbarInfo& info : Toolbars())
+        toolbars_[static_cast<std::size_t>(info.toolbar)]->setAccessibleName(
+            qs(info.spoken.In(lang)));
 }
 
 void Form1::refreshFields() {

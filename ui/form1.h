@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "i18n/spoken_names.h"
 #include "ui/image_list.h"
 #include "ui/qt_translations.h"
 
@@ -62,6 +63,10 @@ private:
     void createButtons();
     void setFocusOrder();
     void moveDefaultButton(QWidget* focus);
+    enum Role { Names, Describes };
+    void speak(QWidget* widget, vendilo::Spoken what, Role role = Names);
+    // What a screen reader hears, in the language in force: set again when it changes.
+    void refreshSpokenNames();
     // form1_toolbars.cpp
     void createBands();
     void createToolbars();
@@ -105,6 +110,16 @@ private:
         int position;  // numbered from 1, as the model's toolbar
     };
     std::vector<ToolBinding> toolButtons_;
+    std::array<QToolBar*, 5> toolbars_{};  // by ToolbarId; [0] for None stays empty
+
+    struct ControlName {
+        QWidget* widget;
+        vendilo::Spoken what;
+        bool description;  // heard as what the control is, beside the name it shows
+    };
+    std::vector<ControlName> controlNames_;
+    std::vector<std::pair<QWidget*, vendilo::Command>> commandNames_;  // push buttons
+    int spokenLang_ = 0;
 
     struct MenuBinding {
         QAction* action;

@@ -28,23 +28,21 @@ QGroupBox* createFrame(QWidget* parent, int index, QRect geometry) {
     return frame;
 }
 
-MinusBar* createMinusBar(QWidget* frame, const char* name, QRect geometry, const char* what) {
+MinusBar* createMinusBar(QWidget* frame, const char* name, QRect geometry) {
     auto* bar = new MinusBar(frame);
     bar->setObjectName(QLatin1String(name));
     bar->setGeometry(geometry);
-    bar->setAccessibleName(QLatin1String(what));
     return bar;
 }
 
-void createFractionBar(QWidget* frame, const char* name, int x1, int x2, int y, const char* what) {
+FractionBar* createFractionBar(QWidget* frame, const char* name, int x1, int x2, int y) {
     auto* bar = new FractionBar(frame);
     bar->setObjectName(QLatin1String(name));
     bar->place(px(x1), px(x2), px(y));
-    bar->setAccessibleName(QLatin1String(what));
+    return bar;
 }
 
-// A result label keeps the number it shows as its accessible name; the description says what it is.
-QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry, const char* what) {
+QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry) {
     auto* label = new QLabel(frame);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
@@ -58,7 +56,6 @@ QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry, cons
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_NoMousePropagation);
-    label->setAccessibleDescription(QLatin1String(what));
     return label;
 }
 
@@ -82,17 +79,21 @@ void Form1::createControls() {
     CBar1_ = new BandBar(client_);
     CBar1_->setObjectName(QStringLiteral("CBar1"));
     CBar1_->setGeometry(twipsRect(0, 0, 7335, 690));
-    CBar1_->setAccessibleName(QStringLiteral("Operation and language toolbars"));
+    speak(CBar1_, Spoken::UpperBands);
 
     CBar2_ = new BandBar(client_);
     CBar2_->setObjectName(QStringLiteral("CBar2"));
     CBar2_->setGeometry(twipsRect(0, 720, 7335, 690));
-    CBar2_->setAccessibleName(QStringLiteral("Number option toolbars"));
+    speak(CBar2_, Spoken::LowerBands);
     createBands();
 
     fraAll_[1] = createFrame(client_, 1, twipsRect(0, 1440, 3255, 2535));
     fraAll_[2] = createFrame(client_, 2, twipsRect(4080, 1440, 3255, 2535));
     fraAll_[0] = createFrame(client_, 0, twipsRect(0, 4080, 7335, 1455));
+    // A frame is heard by its caption; the description says whose numbers it holds.
+    speak(fraAll_[0], Spoken::ResultFrame, Describes);
+    speak(fraAll_[1], Spoken::FirstFrame, Describes);
+    speak(fraAll_[2], Spoken::SecondFrame, Describes);
 
     createFields();
     createResultPanel();
@@ -102,7 +103,9 @@ void Form1::createControls() {
     SBar1_ = new StatusBar(client_);
     SBar1_->setObjectName(QStringLiteral("SBar1"));
     SBar1_->setGeometry(twipsRect(0, 5550, 7335, 375));
-    SBar1_->setAccessibleName(QStringLiteral("Status bar"));
+    speak(SBar1_, Spoken::StatusBar);
+    // Empty while Num Lock is off, so a reader needs to hear what the panel is for.
+    speak(SBar1_->panel(2), Spoken::NumLockPanel, Describes);
     SBar1_->setNumLockStartText(qs(model_.Window().Panels[1].text));
 
     Lint_ = new QTimer(this);
@@ -122,43 +125,47 @@ void Form1::createFields() {
         int frame;
         const char* name;
         QRect geometry;
-        const char* what;
+        Spoken what;
     };
     const Row rows[] = {
-        {Field::txt1F, 1, "txt1F", twipsRect(840, 540, 1095, 495), "First number whole part"},
-        {Field::txt1U, 1, "txt1U", twipsRect(2040, 240, 1095, 495), "First number numerator"},
-        {Field::txt1D, 1, "txt1D", twipsRect(2040, 840, 1095, 495), "First number denominator"},
-        {Field::txt2F, 2, "txt2F", twipsRect(840, 540, 1095, 495), "Second number whole part"},
-        {Field::txt2U, 2, "txt2U", twipsRect(2040, 240, 1095, 495), "Second number numerator"},
-        {Field::txt2D, 2, "txt2D", twipsRect(2040, 840, 1095, 495), "Second number denominator"},
+        {Field::txt1F, 1, "txt1F", twipsRect(840, 540, 1095, 495), Spoken::FirstWhole},
+        {Field::txt1U, 1, "txt1U", twipsRect(2040, 240, 1095, 495), Spoken::FirstNumerator},
+        {Field::txt1D, 1, "txt1D", twipsRect(2040, 840, 1095, 495), Spoken::FirstDenominator},
+        {Field::txt2F, 2, "txt2F", twipsRect(840, 540, 1095, 495), Spoken::SecondWhole},
+        {Field::txt2U, 2, "txt2U", twipsRect(2040, 240, 1095, 495), Spoken::SecondNumerator},
+        {Field::txt2D, 2, "txt2D", twipsRect(2040, 840, 1095, 495), Spoken::SecondDenominator},
     };
     for (const Row& row : rows) {
         auto* field = new NumberField(fraAll_[static_cast<std::size_t>(row.frame)]);
         field->setObjectName(QLatin1String(row.name));
         field->setGeometry(row.geometry);
-        field->setAccessibleName(QLatin1String(row.what));
+        speak(field, row.what);
         fields_[static_cast<std::size_t>(row.field)] = field;
         const Field f = row.field;
         connect(field, &QPlainTextEdit::textChanged, this, [this, f] { fieldEdited(f); });
         connect(field, &NumberField::focusReceived, this, [this, f] { fieldFocused(f); });
     }
 
-    createFractionBar(fraAll_[1], "Line1", 2040, 3120, 780, "First number fraction bar");
-    createFractionBar(fraAll_[2], "Line2", 2040, 3120, 780, "Second number fraction bar");
-    S1_ =
-        createMinusBar(fraAll_[1], "S1", twipsRect(120, 720, 615, 135), "First number minus sign");
-    S2_ =
-        createMinusBar(fraAll_[2], "S2", twipsRect(120, 720, 615, 135), "Second number minus sign");
+    speak(createFractionBar(fraAll_[1], "Line1", 2040, 3120, 780), Spoken::FirstFractionBar);
+    speak(createFractionBar(fraAll_[2], "Line2", 2040, 3120, 780), Spoken::SecondFractionBar);
+    S1_ = createMinusBar(fraAll_[1], "S1", twipsRect(120, 720, 615, 135));
+    S2_ = createMinusBar(fraAll_[2], "S2", twipsRect(120, 720, 615, 135));
+    speak(S1_, Spoken::FirstMinus);
+    speak(S2_, Spoken::SecondMinus);
 }
 
 void Form1::createResultPanel() {
     QGroupBox* frame = fraAll_[0];
-    lblRF_ = createResultLabel(frame, "lblRF", twipsRect(840, 480, 1575, 495), "Result whole part");
-    lblRU_ = createResultLabel(frame, "lblRU", twipsRect(2520, 180, 1575, 495), "Result numerator");
-    lblRD_ =
-        createResultLabel(frame, "lblRD", twipsRect(2520, 840, 1575, 495), "Result denominator");
-    createFractionBar(frame, "Line3", 2520, 4080, 735, "Result fraction bar");
-    SR_ = createMinusBar(frame, "SR", twipsRect(120, 660, 615, 135), "Result minus sign");
+    lblRF_ = createResultLabel(frame, "lblRF", twipsRect(840, 480, 1575, 495));
+    lblRU_ = createResultLabel(frame, "lblRU", twipsRect(2520, 180, 1575, 495));
+    lblRD_ = createResultLabel(frame, "lblRD", twipsRect(2520, 840, 1575, 495));
+    // A result label keeps the number it shows as its name; the description says what it is.
+    speak(lblRF_, Spoken::ResultWhole, Describes);
+    speak(lblRU_, Spoken::ResultNumerator, Describes);
+    speak(lblRD_, Spoken::ResultDenominator, Describes);
+    speak(createFractionBar(frame, "Line3", 2520, 4080, 735), Spoken::ResultFractionBar);
+    SR_ = createMinusBar(frame, "SR", twipsRect(120, 660, 615, 135));
+    speak(SR_, Spoken::ResultMinus);
 }
 
 void Form1::createButtons() {
@@ -180,7 +187,7 @@ void Form1::createButtons() {
     for (const Row& row : rows) {
         const CommandInfo& info = Info(row.command);
         QPushButton* button = createButton(row.parent, qs(info.pushButton), row.geometry);
-        button->setAccessibleName(qs(info.spoken));
+        commandNames_.push_back({button, row.command});
         const Command c = row.command;
         connect(button, &QPushButton::clicked, this, [this, c] {
             model_.Run(c);
@@ -206,6 +213,10 @@ void Form1::moveDefaultButton(QWidget* focus) {
     for (QPushButton* button : buttons)
         if (button == focus) chosen = button;
     for (QPushButton* button : buttons) button->setDefault(button == chosen);
+}
+
+void Form1::speak(QWidget* widget, Spoken what, Role role) {
+    controlNames_.push_back({widget, what, role == Describes});
 }
 
 void Form1::setFocusOrder() {

@@ -56,7 +56,7 @@ void Form1::createToolbars() {
         toolbar->setFocusPolicy(Qt::NoFocus);
         toolbar->setIconSize(kIconSize);
         toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        toolbar->setAccessibleName(qs(info.spoken));
+        toolbars_[static_cast<std::size_t>(info.toolbar)] = toolbar;
         toolbar->setContentsMargins(0, 0, 0, 0);
         toolbar->layout()->setContentsMargins(0, 0, 0, 0);
         toolbar->layout()->setSpacing(0);
@@ -71,8 +71,6 @@ void Form1::createToolbars() {
             const ToolButton& button = buttons.Button(i);
             auto* action = new QAction(toolbar);
             action->setObjectName(qs(button.key));
-            action->setText(
-                qs(Info(*command).spoken));  // what each button does, for screen readers
             action->setCheckable(true);
             action->setIcon(ilMain_.icon(button.image));
             toolbar->addAction(action);

@@ -60,8 +60,6 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
         panels_[static_cast<std::size_t>(i)]->setContentsMargins(2, 0, 2, 0);
     }
     panel(3)->setIcon(clockIcon());
-    // Empty while Num Lock is off, so a reader needs to hear what the panel is for.
-    panel(2)->setAccessibleDescription(QStringLiteral("Num Lock"));
 
     showTime();
     minuteTimer_.setSingleShot(true);

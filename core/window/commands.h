@@ -11,6 +11,7 @@
 #include "core/calculator_state.h"
 #include "core/controls.h"
 #include "core/window/window_state.h"
+#include "i18n/localized.h"
 
 namespace vendilo {
 
@@ -85,7 +86,7 @@ struct MenuItemRef {
 struct CommandInfo {
     Command command;
     void (*run)(Form1Model&);  // the command's one handler
-    std::string_view spoken;   // what a screen reader calls it
+    Localized spoken;          // what a screen reader calls it, in each language
 
     std::string_view menuItem;  // object name of its menu item; empty for a push button
     Menu menu = Menu::None;
@@ -119,7 +120,7 @@ struct ToolbarInfo {
     int bandBar;            // 1: CBar1, 2: CBar2
     Toolbar WindowState::*windowRecord = nullptr;
     Toolbar CalculatorState::*calculatorRecord = nullptr;
-    std::string_view spoken;
+    Localized spoken;
 };
 
 // In the order of the menus, the keyboard table and the screen reader's walk.

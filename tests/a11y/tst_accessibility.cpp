@@ -46,7 +46,11 @@ private slots:
 
     void everyControlIsReachableAndSaysWhatItIs_data();
     void everyControlIsReachableAndSaysWhatItIs();
+    void noTwoControlsSoundAlike_data();
     void noTwoControlsSoundAlike();
+    void namesFollowTheLanguage_data();
+    void namesFollowTheLanguage();
+    void resultKeepsItsNumberInEveryLanguage();
     void fieldsExposeTheirText();
     void buttonsExposeTheirCaption_data();
     void buttonsExposeTheirCaption();
@@ -64,7 +68,8 @@ private:
     // The node of a control, looked up by the object it stands for; null when unreachable.
     QAccessibleInterface* node(QObject* object) const;
     QAccessibleInterface* node(const QString& name) const { return node(lookup(name)); }
-    // "txt1U", "MOT/tbrMOA" (a toolbar's button by key) or "menu:mnuMOA" (a menu item).
+    // "txt1U", "MOT/tbrMOA" (a toolbar's button by key), "toolbar:MOT" or "menu:mnuMOA" (a menu
+    // item).
     QObject* lookup(const QString& name) const;
     // A menu item spoken with the captions of the menus above it, as a reader announces it.
     QString menuPath(QAccessibleInterface* item) const;
@@ -103,6 +108,7 @@ QAccessibleInterface* AccessibilityTest::node(QObject* object) const {
 
 QObject* AccessibilityTest::lookup(const QString& name) const {
     if (name.startsWith(QLatin1String("menu:"))) return form->findChild<QAction*>(name.mid(5));
+    if (name.startsWith(QLatin1String("toolbar:"))) return form->findChild<QToolBar*>(name.mid(8));
     const qsizetype slash = name.indexOf(QLatin1Char('/'));
     if (slash < 0) return form->findChild<QWidget*>(name);
     auto* toolbar = form->findChild<QToolBar*>(name.left(slash));
@@ -181,7 +187,16 @@ void AccessibilityTest::everyControlIsReachableAndSaysWhatItIs() {
     QVERIFY2(!identity(found, kind).isEmpty(), "the reader cannot tell what this control is");
 }
 
+void AccessibilityTest::noTwoControlsSoundAlike_data() {
+    QTest::addColumn<QString>("language");  // its menu item; empty for the start
+    QTest::newRow("start") << QString();
+    for (const char* item : {"mnuEn", "mnuRu", "mnuLt", "mnuDE"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
 void AccessibilityTest::noTwoControlsSoundAlike() {
+    QFETCH(QString, language);
+    if (!language.isEmpty()) form->findChild<QAction*>(language)->trigger();
     // With the compound parts shown, so that every control is announced.
     press(Qt::Key_F4);
     press(Qt::Key_F4, Qt::ShiftModifier);
@@ -199,6 +214,88 @@ void AccessibilityTest::noTwoControlsSoundAlike() {
         seen.insert(spoken, who);
     }
     QVERIFY(seen.size() > 50);
+}
+
+void AccessibilityTest::namesFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");  // the menu item chosen after German
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("description");  // heard as the description rather than the name
+    QTest::addColumn<QString>("heard");
+    struct Row {
+        const char* control;
+        bool description;
+        const char *en, *ru, *lt, *de;
+    };
+    const Row rows[] = {
+        {"txt1U", false, "First number numerator", "Числитель первого числа",
+         "Pirmo skaiciaus skaitiklis", "Zahler der ersten Zahl"},
+        {"txt2F", false, "Second number whole part", "Целая часть второго числа",
+         "Antro skaiciaus sveikoji dalis", "Ganzer Teil der zweiten Zahl"},
+        {"S1", false, "First number minus sign", "Знак минус первого числа",
+         "Pirmo skaiciaus minuso zenklas", "Minuszeichen der ersten Zahl"},
+        {"Line3", false, "Result fraction bar", "Дробная черта результата",
+         "Rezultato trupmenos bruksnys", "Bruchstrich des Ergebnisses"},
+        {"lblRD", true, "Result denominator", "Знаменатель результата", "Rezultato vardiklis",
+         "Nenner des Ergebnisses"},
+        {"fraAll_2", true, "Second number", "Второе число", "Antras skaicius", "Zweite Zahl"},
+        {"Cmd1_0", false, "First number reduce", "Сократить первое число",
+         "Suprastinti pirma skaiciu", "Erste Zahl kurzen"},
+        {"cmdR_1", false, "Result convert", "Преобразовать результат", "Keisti rezultato forma",
+         "Ergebnis umwandeln"},
+        {"CmdCalculate", false, "Calculate", "Вычислить", "Skaiciuoti", "Berechnen"},
+        {"MOT/tbrMOS", false, "Subtraction", "Вычитание", "Atimtis", "Subtraktion"},
+        {"NOST/tbrCom", false, "Second number in compound form", "Второе число в смешанном виде",
+         "Antras skaicius misriuoju skaiciumi", "Zweite Zahl als gemischte Zahl"},
+        {"LGT/De", false, "German", "Немецкий", "Vokieciu", "Deutsch"},
+        {"toolbar:NOFT", false, "First number options", "Параметры первого числа",
+         "Pirmo skaiciaus parinktys", "Optionen der ersten Zahl"},
+        {"CBar1", false, "Operation and language toolbars", "Панели действий и языков",
+         "Veiksmu ir kalbu juostos", "Werkzeugleisten fur Rechenarten und Sprachen"},
+        {"SBar1", false, "Status bar", "Строка состояния", "Busenos juosta", "Statusleiste"},
+        {"SBar1_2", true, "Num Lock", "Num Lock", "Num Lock", "Num-Taste"},
+    };
+    for (const Row& row : rows) {
+        const char* heard[][2] = {
+            {"mnuEn", row.en}, {"mnuRu", row.ru}, {"mnuLt", row.lt}, {"mnuDE", row.de}};
+        for (const auto& [item, text] : heard)
+            QTest::addRow("%s %s", row.control, item)
+                << QString::fromLatin1(item) << QString::fromLatin1(row.control) << row.description
+                << QString::fromUtf8(text);
+    }
+}
+
+void AccessibilityTest::namesFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(bool, description);
+    QFETCH(QString, heard);
+    // Chosen after another language, so that the names are those the switch wrote.
+    form->findChild<QAction*>(QStringLiteral("mnuDE"))->trigger();
+    form->findChild<QAction*>(language)->trigger();
+    QAccessibleInterface* found = node(control);
+    QVERIFY2(found, "not reachable from the window's accessibility tree");
+    QCOMPARE(found->text(description ? QAccessible::Description : QAccessible::Name), heard);
+}
+
+void AccessibilityTest::resultKeepsItsNumberInEveryLanguage() {
+    type(Field::txt1U, QStringLiteral("1"));
+    type(Field::txt1D, QStringLiteral("2"));
+    type(Field::txt2U, QStringLiteral("1"));
+    type(Field::txt2D, QStringLiteral("3"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    const char* rows[][3] = {{"mnuRu", "Числитель результата", "Знаменатель результата"},
+                             {"mnuLt", "Rezultato skaitiklis", "Rezultato vardiklis"},
+                             {"mnuDE", "Zahler des Ergebnisses", "Nenner des Ergebnisses"},
+                             {"mnuEn", "Result numerator", "Result denominator"}};
+    for (const auto& row : rows) {
+        form->findChild<QAction*>(QLatin1String(row[0]))->trigger();
+        QCOMPARE(node(QStringLiteral("lblRU"))->text(QAccessible::Name), QStringLiteral("5"));
+        QCOMPARE(node(QStringLiteral("lblRD"))->text(QAccessible::Name), QStringLiteral("6"));
+        QCOMPARE(node(QStringLiteral("lblRU"))->text(QAccessible::Description),
+                 QString::fromUtf8(row[1]));
+        QCOMPARE(node(QStringLiteral("lblRD"))->text(QAccessible::Description),
+                 QString::fromUtf8(row[2]));
+    }
 }
 
 void AccessibilityTest::fieldsExposeTheirText() {
