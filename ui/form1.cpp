@@ -60,7 +60,11 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     Refresh();
 }
 
-Form1::~Form1() { model_.SetPort(nullptr); }
+Form1::~Form1() {
+    // Qt deletes the controls after this body; a focus change meanwhile must not reach them.
+    disconnect(followFocus_);
+    model_.SetPort(nullptr);
+}
 
 void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this); }
 

@@ -65,8 +65,6 @@ private:
     void moveDefaultButton(QWidget* focus);
     enum Role { Names, Describes };
     void speak(QWidget* widget, vendilo::Spoken what, Role role = Names);
-    // What a screen reader hears, in the language in force: set again when it changes.
-    void refreshSpokenNames();
     // form1_toolbars.cpp
     void createBands();
     void createToolbars();
@@ -83,6 +81,8 @@ private:
     void fieldFocused(vendilo::Field f);
     void refreshFields();
     void refreshStatusBar();
+    // What a screen reader hears, in the language in force: set again when it changes.
+    void refreshSpokenNames();
 
     vendilo::Form1Model model_;
     ImageList ilMain_;
@@ -130,6 +130,7 @@ private:
     std::array<QMenu*, vendilo::kMenuCount> menus_{};  // [0] for Menu::None stays empty
 
     bool shown_ = false;
+    QMetaObject::Connection followFocus_;  // the default button follows the focus
 };
 
 }  // namespace vendilo::ui

@@ -202,8 +202,8 @@ void Form1::createButtons() {
         connect(field, &NumberField::enterPressed, CmdCalculate_, &QPushButton::click);
     // While a push button holds the focus it is the default button, so Enter presses it; with
     // the focus anywhere else CmdCalculate is.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { moveDefaultButton(now); });
+    followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { moveDefaultButton(now); });
 }
 
 void Form1::moveDefaultButton(QWidget* focus) {
