@@ -187,7 +187,7 @@ void Form1::createButtons() {
     for (const Row& row : rows) {
         const CommandInfo& info = Info(row.command);
         QPushButton* button = createButton(row.parent, qs(info.pushButton), row.geometry);
-        commandNames_.push_back({button, row.command});
+        commandNames_.emplace_back(button, row.command);
         const Command c = row.command;
         connect(button, &QPushButton::clicked, this, [this, c] {
             model_.Run(c);
