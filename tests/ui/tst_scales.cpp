@@ -65,8 +65,9 @@ void ScalesTest::init() {
     f->action(QStringLiteral("mnuNOSC"))->trigger();
     f->form.clientArea()->setFocus();
     QTest::qWait(20);
-    picture = f->form.grab().toImage();
-    picture.setDevicePixelRatio(f->form.grab().devicePixelRatio());
+    const QPixmap grabbed = f->form.grab();
+    picture = grabbed.toImage();
+    picture.setDevicePixelRatio(grabbed.devicePixelRatio());
 }
 
 void ScalesTest::fieldsKeepTheirFourBorders_data() {
