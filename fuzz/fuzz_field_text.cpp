@@ -12,6 +12,7 @@
 
 #include "core/calculator_state.h"
 #include "core/field_text.h"
+#include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
 
 using namespace vendilo;
@@ -20,10 +21,8 @@ namespace {
 
 void Require(bool ok, const char* what, std::string_view text) {
     if (ok) return;
-    std::fprintf(stderr, "%s, for the text of %zu bytes: \"", what, text.size());
-    for (unsigned char c : text)
-        std::fprintf(stderr, c >= 32 && c < 127 && c != '"' ? "%c" : "\\x%02x", c);
-    std::fprintf(stderr, "\"\n");
+    std::fprintf(stderr, "%s, for the text of %zu bytes: %s\n", what, text.size(),
+                 check::Quoted(text, check::Bytes::Hex).c_str());
     std::abort();
 }
 

@@ -203,7 +203,7 @@ protected:
         calc.N1 = 11;
         calc.D1 = 12;
         calc.D2 = 13;
-        port.allowed = 1;
+        port.ExpectMessages(1);
         ClearLog();
     }
 

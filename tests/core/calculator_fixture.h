@@ -8,38 +8,20 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/recording_port.h"
 
 namespace vendilo::testing {
 
-struct ShownMessage {
-    std::string text, title;
-    MessageIcon icon;
-    std::string status;  // the status text while the box was open
-};
-
-// Records message boxes; a message the test did not allow fails it.
-class RecordingPort : public UiPort {
-public:
-    explicit RecordingPort(const CalculatorState& calc) : calc_(calc) {}
-
-    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
-        messages.push_back(
-            {std::string(text), std::string(title), icon, std::string(calc_.Status)});
-        if (static_cast<int>(messages.size()) > allowed)
-            ADD_FAILURE() << "unexpected message: " << text;
-    }
-    void PopupViewMenu(int, int) override { ADD_FAILURE() << "unexpected popup"; }
-
-    std::vector<ShownMessage> messages;
-    int allowed = 0;
-
-private:
-    const CalculatorState& calc_;
-};
+using check::ShownMessage;
 
 class CalculatorTest : public ::testing::Test {
 protected:
-    CalculatorTest() : port(calc) {
+    CalculatorTest() {
+        // A message the test did not allow, or any popup, fails it.
+        port.ExpectMessages(0);
+        port.popupsExpected = false;
+        port.unexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+        port.status = [this] { return std::string(calc.Status); };
         form.Form_Load();
         form.SetPort(&port);
         calc.StatusShown = [this](std::string_view s) {
@@ -101,7 +83,7 @@ protected:
 
     Form1Model form;
     CalculatorState& calc = form.calc;
-    RecordingPort port;
+    check::RecordingPort port;
     std::vector<std::string> statuses;  // every status text shown, in order
     std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began
 };

@@ -58,7 +58,7 @@ class RefusedCalculationTest : public TooLargeTest,
 
 TEST_P(RefusedCalculationTest, ResultKeepsItsPreviousValue) {
     const TooLargeCase& c = GetParam();
-    port.allowed = 1;
+    port.ExpectMessages(1);
     Calculate(c.first, c.op, c.second);
     ExpectOneRefusal();
     EXPECT_EQ(Result(), "-1/6");
@@ -96,7 +96,7 @@ TEST_F(TooLargeTest, CompoundResultFoldsItsWholePartBack) {
     calc.CmdCalculate_Click();
     calc.cmdR_Click(1);
     ASSERT_EQ(Result(), "1 1/6");
-    port.allowed = 1;
+    port.ExpectMessages(1);
     Calculate("46341/1", '*', "46341/1");
     ExpectOneRefusal();
     EXPECT_EQ(Result(), "7/6");
@@ -106,14 +106,14 @@ TEST_F(TooLargeTest, CompoundResultFoldsItsWholePartBack) {
 
 TEST_F(TooLargeTest, MessageFollowsTheLanguage) {
     calc.Lang = kRussian;
-    port.allowed = 1;
+    port.ExpectMessages(1);
     Calculate("46341/1", '*', "46341/1");
     ExpectOneRefusal();
     EXPECT_EQ(port.messages[0].text, TooLargeText(kRussian));
 }
 
 TEST_F(TooLargeTest, NextCalculationIsNotRefused) {
-    port.allowed = 1;
+    port.ExpectMessages(1);
     Calculate("46341/1", '*', "46341/1");
     Calculate("1/2", '+', "1/3");
     EXPECT_EQ(port.messages.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(CalculatorTest, ConversionToFractionFormThatWouldNotFitIsRefused) {
     ASSERT_EQ(Operand(1), "2147483647 1/2");
     const std::int32_t n1 = calc.N1, d1 = calc.D1;
     const ButtonPair buttons = calc.Cmd1;
-    port.allowed = 1;
+    port.ExpectMessages(1);
     ClearLog();
     calc.Cmd1_Click(1);
     ASSERT_EQ(port.messages.size(), 1u);

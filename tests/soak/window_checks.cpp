@@ -11,6 +11,7 @@
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
 #include "tests/soak/window_events.h"
+#include "tests/support/escape.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
 
@@ -18,6 +19,7 @@ using namespace vendilo::ui;
 
 using vendilo::Field;
 using vendilo::check::Entry;
+using vendilo::check::Escaped;
 using vendilo::check::Outcome;
 
 namespace {
@@ -47,21 +49,6 @@ bool Reducible(std::int64_t u, std::int64_t d) { return d >= 2 && std::gcd(u, d)
 
 std::string Str(std::int64_t v) { return std::to_string(v); }
 
-std::string Escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string Code(int n) {
     std::string s = std::to_string(n);
     return std::string(3 - s.size(), '0') + s;
@@ -88,7 +75,8 @@ WindowCounts& WindowCounts::operator+=(const WindowCounts& o) {
     return *this;
 }
 
-WindowChecks::WindowChecks(Form1& form, SoakPort& port) : form_(form), port_(port) {
+WindowChecks::WindowChecks(Form1& form, const vendilo::check::RecordingPort& port)
+    : form_(form), port_(port) {
     // Connected after the window's own handlers, so a click has run its handler when these run.
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
     connect(calculate, &QPushButton::pressed, this, [this] { pressed_ = take(); });
@@ -136,7 +124,7 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
         return Str(static_cast<std::int64_t>(count)) + " messages, expected " +
                Str(static_cast<std::int64_t>(want));
     if (count == 0) return {};
-    const SoakMessage& m = port_.messages[from];
+    const vendilo::check::ShownMessage& m = port_.messages[from];
     const int lang = form_.model().calc.Lang;
     if (m.text != text || m.title != Text(lang, "041") || m.icon != vendilo::MessageIcon::Error)
         return "message \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
@@ -278,7 +266,7 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
     // shown once when the count of the gesture reaches 5.
     std::size_t about = 0;
     for (std::size_t i = consumed_; i < port_.messages.size(); ++i) {
-        const SoakMessage& m = port_.messages[i];
+        const vendilo::check::ShownMessage& m = port_.messages[i];
         if (m.title == kAboutTitle && m.icon == vendilo::MessageIcon::None)
             ++about;
         else

@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "tests/soak/window_port.h"
 #include "tests/support/exact_reference.h"
 #include "tests/support/model_checker.h"
+#include "tests/support/recording_port.h"
+#include "ui/form1.h"
 
 // The headless soak's counts, and what only the window has.
 struct WindowCounts : vendilo::check::Counts {
@@ -24,7 +25,7 @@ struct WindowCounts : vendilo::check::Counts {
 
 class WindowChecks : public QObject {
 public:
-    WindowChecks(vendilo::ui::Form1& form, SoakPort& port);
+    WindowChecks(vendilo::ui::Form1& form, const vendilo::check::RecordingPort& port);
 
     void beforeEvent();
     // Everything that must hold after an event; the empty string when it all does.
@@ -54,7 +55,7 @@ private:
     void fail(const std::string& what) { failures_ += what + "\n"; }
 
     vendilo::ui::Form1& form_;
-    SoakPort& port_;
+    const vendilo::check::RecordingPort& port_;
     WindowCounts counts_;
     std::string failures_;
     std::optional<Operands> pressed_;

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
@@ -109,21 +110,6 @@ std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return name;
 }
 
-std::string inQuotes(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out + '"';
-}
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const vendilo::CalculatorState& calcOf(Form1& form) { return form.model().calc; }
@@ -180,9 +166,9 @@ std::string insertAtCaret(Form1& form, NumberField* field, QString text, bool pa
     for (const std::string& a : allowed)
         if (model == a) return {};
     std::string shownAfter = NumberField::modelForm(after).toStdString();
-    return std::string(kFieldNames[static_cast<std::size_t>(index)]) + " holds " + inQuotes(model) +
-           " after " + inQuotes(shownAfter) + " was put in, expected " + inQuotes(allowed.front()) +
-           "; ";
+    return std::string(kFieldNames[static_cast<std::size_t>(index)]) + " holds " +
+           vendilo::check::Quoted(model) + " after " + vendilo::check::Quoted(shownAfter) +
+           " was put in, expected " + vendilo::check::Quoted(allowed.front()) + "; ";
 }
 
 // What a menu command must have done once the event is over; empty for commands not followed
@@ -310,8 +296,8 @@ std::string widgetName(const QWidget* w) {
     return w->metaObject()->className();
 }
 
-EventSource::EventSource(Form1& form, SoakPort& port, vendilo::check::Rng& rng)
-    : form_(form), port_(port), rng_(rng) {
+EventSource::EventSource(Form1& form, SoakAnswers& answers, vendilo::check::Rng& rng)
+    : form_(form), answering_(answers), port_(answers.port), rng_(rng) {
     qApp->installEventFilter(this);
     for (const char* name : kButtons) {
         auto* button = form.findChild<QPushButton*>(QLatin1String(name));
@@ -363,7 +349,7 @@ bool EventSource::answerOpen() {
 
 void EventSource::answer(QMenu* menu) {
     if (++answers_ > 12) {  // menus that keep opening menus: give up on them
-        port_.note("closed " + widgetName(menu));
+        answering_.note("closed " + widgetName(menu));
         menu->close();
         return;
     }
@@ -374,13 +360,13 @@ void EventSource::answer(QMenu* menu) {
             choices.push_back(a);
     const std::string name = widgetName(menu);
     if (choices.empty() || below(3) == 0) {
-        port_.note(name + " dismissed");
+        answering_.note(name + " dismissed");
         QTest::keyClick(menu, Qt::Key_Escape);
         if (menu->isVisible()) menu->close();
         return;
     }
     QAction* chosen = choices[below(static_cast<std::uint32_t>(choices.size()))];
-    port_.note(
+    answering_.note(
         name + ": " +
         (chosen->objectName().isEmpty() ? chosen->text() : chosen->objectName()).toStdString());
     if (QMenu* sub = chosen->menu()) {
@@ -397,10 +383,10 @@ void EventSource::answer(QMenu* menu) {
 
 void EventSource::answer(QMessageBox* box) {
     const std::uint32_t how = below(4);
-    port_.note(std::string("box closed by ") + (how == 0   ? "Return"
-                                                : how == 1 ? "Escape"
-                                                : how == 2 ? "Space"
-                                                           : "OK"));
+    answering_.note(std::string("box closed by ") + (how == 0   ? "Return"
+                                                     : how == 1 ? "Escape"
+                                                     : how == 2 ? "Space"
+                                                                : "OK"));
     if (how == 0)
         QTest::keyClick(box, Qt::Key_Return);
     else if (how == 1)
@@ -476,7 +462,7 @@ SoakEvent EventSource::Next() {
                 if ((this->*w.kind)(ev)) {
                     settle();
                     if (!unexpected_.empty()) ev.failure = unexpected_ + ev.failure;
-                    if (!port_.notes.empty()) ev.what += " [" + port_.notes + "]";
+                    if (!answering_.notes.empty()) ev.what += " [" + answering_.notes + "]";
                     return ev;
                 }
                 break;
@@ -570,7 +556,7 @@ bool EventSource::typing(SoakEvent& ev) {
         else
             press();
     }
-    ev.what += inQuotes(typed);
+    ev.what += vendilo::check::Quoted(typed);
     return true;
 }
 
@@ -622,7 +608,7 @@ bool EventSource::paste(SoakEvent& ev) {
         clickField(field);
     }
     const std::uint32_t way = below(4);
-    ev.what += "paste " + inQuotes(text) +
+    ev.what += "paste " + vendilo::check::Quoted(text) +
                (way == 0   ? " by Shift+Insert"
                 : way == 1 ? " by paste() of " + widgetName(field)
                            : " by Ctrl+V");
@@ -777,7 +763,7 @@ bool EventSource::windowKey(SoakEvent& ev) {
 
     // The table, for keys that reach the window: Alt going down opens the view menu at the
     // client's origin; with Ctrl or Shift the listed keys run their handlers.
-    if (alt && (port_.popups.empty() || port_.popups.front() != QPoint(0, 0)))
+    if (alt && (port_.popups.empty() || port_.popups.front() != std::pair(0, 0)))
         ev.failure += "Alt to the window opened no view menu at (0, 0); ";
     if (!alt && !port_.popups.empty()) ev.failure += "a key without Alt opened the view menu; ";
     const auto& c = calcOf(form_);
@@ -871,10 +857,10 @@ bool EventSource::mousePress(SoakEvent& ev) {
     if (port_.popups.size() != expected)
         ev.failure += "view menu opened " + std::to_string(port_.popups.size()) +
                       " times, expected " + std::to_string(expected) + "; ";
-    for (const QPoint& p : port_.popups)
-        if (p != at * 15)
-            ev.failure += "view menu opened at (" + std::to_string(p.x()) + ", " +
-                          std::to_string(p.y()) + ") twips; ";
+    for (const auto& [x, y] : port_.popups)
+        if (QPoint(x, y) != at * 15)
+            ev.failure += "view menu opened at (" + std::to_string(x) + ", " + std::to_string(y) +
+                          ") twips; ";
     if (surface && right && (mods & Qt::AltModifier)) {
         const int x = at.x() * 15, y = at.y() * 15;
         const bool counted = y > 5600 && x > 1000 && x < 7000;

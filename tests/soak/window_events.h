@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/soak/window_port.h"
+#include "tests/soak/soak_answers.h"
 
 class QMenu;
 class QMessageBox;
@@ -25,7 +25,7 @@ struct SoakEvent {
 
 class EventSource : public QObject {
 public:
-    EventSource(vendilo::ui::Form1& form, SoakPort& port, vendilo::check::Rng& rng);
+    EventSource(vendilo::ui::Form1& form, SoakAnswers& answers, vendilo::check::Rng& rng);
     ~EventSource() override;
 
     // Performs one event, then lets the window settle: posted events delivered, menus left open
@@ -67,7 +67,8 @@ private:
     QPoint pointIn(const QWidget* w);
 
     vendilo::ui::Form1& form_;
-    SoakPort& port_;
+    SoakAnswers& answering_;
+    const vendilo::check::RecordingPort& port_;
     vendilo::check::Rng& rng_;
     int answers_ = 0;                   // menus answered during the current event
     std::vector<std::string> clicked_;  // push buttons clicked, by name

@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
         const std::uint64_t length =
             std::min<std::uint64_t>(1 + sessions.Below(kLongestSession), events - done);
         vendilo::check::Rng rng(sessions.Next());
-        SoakPort port(rng);
-        auto form = std::make_unique<Form1>(&port);
+        SoakAnswers answers(rng);
+        auto form = std::make_unique<Form1>(&answers.port);
         // About half the windows show their message boxes and view menu for real.
-        port.attach(form.get(), rng.Below(2) == 0);
+        answers.attach(form.get(), rng.Below(2) == 0);
         form->show();
         if (!QTest::qWaitForWindowActive(form.get())) {
             std::printf("FAILED: the window did not become active\n");
@@ -120,14 +120,14 @@ int main(int argc, char** argv) {
         const std::uint64_t first = done;
         std::string failure;
         {
-            WindowChecks checks(*form, port);
-            EventSource source(*form, port, rng);
-            port.beginEvent();
+            WindowChecks checks(*form, answers.port);
+            EventSource source(*form, answers, rng);
+            answers.beginEvent();
             checks.beforeEvent();
             failure = qtSaid + checks.afterEvent(false);  // the window as it opens
             if (!failure.empty()) recent.emplace_back("(the window as it opens)");
             for (std::uint64_t i = 0; i < length && failure.empty(); ++i) {
-                port.beginEvent();
+                answers.beginEvent();
                 checks.beforeEvent();
                 qtSaid.clear();
                 SoakEvent ev = source.Next();

@@ -1,7 +1,10 @@
 #include "tests/support/action.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+
+#include "tests/support/escape.h"
 
 namespace vendilo::check {
 
@@ -15,21 +18,6 @@ constexpr std::array<std::string_view, 3> kClickNames{"Cmd1", "Cmd2", "cmdR"};
 constexpr std::array<std::string_view, 4> kOperationNames{"mnuMOA", "mnuMOS", "mnuMOM", "mnuMOD"};
 constexpr std::array<std::string_view, 4> kLanguageNames{"mnuEn", "mnuRu", "mnuLt", "mnuDE"};
 constexpr std::size_t kMaxTyped = 3;
-
-std::string Quoted(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        switch (c) {
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
-    }
-    return out + '"';
-}
 
 // A cursor over the script text of one action.
 class Reader {
@@ -74,6 +62,16 @@ public:
                 case 'n': out += '\n'; break;
                 case '"': out += '"'; break;
                 case '\\': out += '\\'; break;
+                case 'x': {
+                    unsigned byte = 0;
+                    const char* first = s_.data() + i_ + 1;
+                    auto [end, ec] = std::from_chars(
+                        first, first + std::min<std::size_t>(2, s_.size() - i_ - 1), byte, 16);
+                    if (ec != std::errc() || end != first + 2) return std::nullopt;
+                    out += static_cast<char>(byte);
+                    i_ += 2;
+                    break;
+                }
                 default: return std::nullopt;
                 }
             } else {

@@ -6,6 +6,7 @@
 
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
+#include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
 
 namespace vendilo::check {
@@ -37,21 +38,6 @@ bool Canonical(std::string_view t) {
         if (c < '0' || c > '9') return false;
     if (t.size() > 1 && t[0] == '0') return false;
     return std::stoll(std::string(t)) <= kTop;
-}
-
-std::string Escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out;
 }
 
 std::string Str(std::int64_t v) { return std::to_string(v); }
@@ -194,7 +180,7 @@ Entry EntryOf(const std::array<std::string, kFieldCount>& text, bool negative, b
 
 std::string ModelChecker::Step(const Action& a) {
     failure_.clear();
-    log_.messages.clear();
+    log_.Clear();
     const Snapshot before = Take();
     ++counts_.actions;
     Run(a, before);
@@ -212,7 +198,7 @@ void ModelChecker::CheckMessages(std::size_t expected, std::string_view text) {
         return;
     }
     if (expected == 0) return;
-    const Message& m = log_.messages[0];
+    const ShownMessage& m = log_.messages[0];
     if (m.text != text || m.title != Text(calc_.Lang, "041") || m.icon != MessageIcon::Error)
         Fail("message: \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
              std::string(text) + "\" titled \"" + std::string(Text(calc_.Lang, "041")) +
@@ -580,7 +566,7 @@ void ModelChecker::CheckInvariants() {
                 Text(lang, Code(10 + 3 * (s.operation - 1) + i)))
                 Fail("frame caption \"" + win.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
     }
-    if (log_.popups != 0) Fail("a popup was opened");
+    if (!log_.popups.empty()) Fail("a popup was opened");
 }
 
 }  // namespace vendilo::check

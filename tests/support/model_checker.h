@@ -9,25 +9,9 @@
 
 #include "core/window/form1_model.h"
 #include "tests/support/action.h"
+#include "tests/support/recording_port.h"
 
 namespace vendilo::check {
-
-struct Message {
-    std::string text, title;
-    MessageIcon icon;
-};
-
-// Message boxes close at once; they are kept for the checks.
-class MessageLog : public UiPort {
-public:
-    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
-        messages.push_back({std::string(text), std::string(title), icon});
-    }
-    void PopupViewMenu(int, int) override { ++popups; }
-
-    std::vector<Message> messages;
-    int popups = 0;
-};
 
 struct Counts {
     std::uint64_t actions = 0;
@@ -71,7 +55,7 @@ private:
 
     Form1Model form_;
     CalculatorState& calc_;
-    MessageLog log_;
+    RecordingPort log_;  // message boxes close at once; they are kept for the checks
     Counts counts_;
     std::string failure_;
     bool changed_[kFieldCount] = {};  // the field has been changed and must be canonical

@@ -439,7 +439,7 @@ void InputTest::keyboardTableOnlyWithoutFocus() {
     QVERIFY(f->find(QStringLiteral("S2"))->isVisible());
     QTest::keyClick(&f->form, Qt::Key_Alt);
     QCOMPARE(f->port.popups.size(), std::size_t(1));
-    QCOMPARE(f->port.popups[0], QPoint(0, 0));
+    QCOMPARE(f->popup(0), QPoint(0, 0));
 }
 
 void InputTest::divisionByZeroShowsTheMessageAndKeepsTheResult() {
@@ -452,11 +452,11 @@ void InputTest::divisionByZeroShowsTheMessageAndKeepsTheResult() {
 
     QTest::keyClick(f->field(Field::txt2D), Qt::Key_D, Qt::ControlModifier);
     f->type(Field::txt2U, QStringLiteral("0"));
-    f->port.expectMessages(1);
+    f->port.ExpectMessages(1);
     QTest::keyClick(f->field(Field::txt2U), Qt::Key_Return);
     QCOMPARE(f->port.messages.size(), std::size_t(1));
-    QCOMPARE(f->port.messages[0].text, QStringLiteral("You can't divide on zero!!!"));
-    QCOMPARE(f->port.messages[0].title, QStringLiteral("Error!!!"));
+    QCOMPARE(f->messageText(0), QStringLiteral("You can't divide on zero!!!"));
+    QCOMPARE(f->messageTitle(0), QStringLiteral("Error!!!"));
     QVERIFY(f->port.messages[0].icon == vendilo::MessageIcon::Error);
     QCOMPARE(label("lblRU")->text(), QStringLiteral("5"));
     QCOMPARE(label("lblRD")->text(), QStringLiteral("6"));
@@ -578,7 +578,7 @@ void InputTest::mousePresses() {
     pressOnClient(at, Qt::RightButton);
     if (window) {
         QCOMPARE(f->port.popups.size(), std::size_t(1));
-        QCOMPARE(f->port.popups[0], at * 15);
+        QCOMPARE(f->popup(0), at * 15);
     } else {
         QVERIFY(f->port.popups.empty());
     }
@@ -613,10 +613,10 @@ void InputTest::aboutGestureNeedsTheStatusBarHidden() {
     QVERIFY(!lint->isActive());
 
     f->action(QStringLiteral("mnuVSBar"))->trigger();
-    f->port.expectMessages(1);
+    f->port.ExpectMessages(1);
     for (int i = 0; i < 6; ++i) pressOnClient(inStrip, Qt::RightButton, Qt::AltModifier);
     QCOMPARE(f->port.messages.size(), std::size_t(1));
-    QCOMPARE(f->port.messages[0].title, QStringLiteral("About author and program."));
+    QCOMPARE(f->messageTitle(0), QStringLiteral("About author and program."));
     QVERIFY(f->port.messages[0].icon == vendilo::MessageIcon::None);
     QVERIFY(lint->isActive());
     QCOMPARE(lint->interval(), 5000);

@@ -504,7 +504,7 @@ void RoutesTest::keyboardTable() {
             QVERIFY(f->port.popups.empty());
         } else {
             QCOMPARE(f->port.popups.size(), std::size_t(1));
-            QCOMPARE(f->port.popups[0], QPoint(0, 0));  // the client origin, in twips
+            QCOMPARE(f->popup(0), QPoint(0, 0));  // the client origin, in twips
         }
         return;
     }

@@ -240,7 +240,7 @@ void ViewTest::hiddenMenusShrinkTheWindowNotTheClient() {
     // The popup view menu still opens at the mouse, in client coordinates.
     f->pressAt(kSurface, Qt::RightButton);
     QCOMPARE(f->port.popups.size(), std::size_t(1));
-    QCOMPARE(f->port.popups[0], kSurface * 15);
+    QCOMPARE(f->popup(0), kSurface * 15);
 
     f->action(QStringLiteral("mnuVMenu"))->trigger();
     QTRY_COMPARE(f->form.height(), 395 + barHeight);
@@ -270,7 +270,7 @@ void ViewTest::rightPressWhereAPartWasHidden() {
     QTest::qWait(0);
     f->pressAt(at, Qt::RightButton);
     QCOMPARE(f->port.popups.size(), std::size_t(opens ? 1 : 0));
-    if (opens) QCOMPARE(f->port.popups[0], at * 15);
+    if (opens) QCOMPARE(f->popup(0), at * 15);
 }
 
 void ViewTest::realViewMenu_data() {
@@ -361,7 +361,7 @@ void ViewTest::aboutStrip() {
     hideStatusBar();
     QVERIFY(!f->form.clientArea()->childAt(at));  // the window's own surface
 
-    if (counts) f->port.expectMessages(1);
+    if (counts) f->port.ExpectMessages(1);
     pressTimes(4, at, Qt::RightButton, Qt::AltModifier);
     QVERIFY(f->port.messages.empty());
     QVERIFY(lint()->isActive());  // every Alt + right press on the surface starts the period
@@ -371,12 +371,12 @@ void ViewTest::aboutStrip() {
     QCOMPARE(f->port.messages.size(), std::size_t(counts ? 1 : 0));
     // Each press opened the view menu first, at the point in twips.
     QCOMPARE(f->port.popups.size(), std::size_t(8));
-    QCOMPARE(f->port.popups.back(), at * 15);
+    QCOMPARE(f->popup(f->port.popups.size() - 1), at * 15);
     if (!counts) return;
-    const RecordingPort::Message& about = f->port.messages[0];
-    QCOMPARE(about.title, QStringLiteral("About author and program."));
-    QVERIFY(about.icon == vendilo::MessageIcon::None);
-    QVERIFY(about.text.contains(QStringLiteral("\r\nProgram: Vendilo\r\nVersion: 2.0.0\r\n")));
+    QCOMPARE(f->messageTitle(0), QStringLiteral("About author and program."));
+    QVERIFY(f->port.messages[0].icon == vendilo::MessageIcon::None);
+    QVERIFY(
+        f->messageText(0).contains(QStringLiteral("\r\nProgram: Vendilo\r\nVersion: 2.0.0\r\n")));
 }
 
 void ViewTest::aboutStripAtFractionalPositions_data() {
@@ -396,7 +396,7 @@ void ViewTest::aboutStripAtFractionalPositions() {
     QFETCH(bool, counts);
     hideStatusBar();
     QWidget* client = f->form.clientArea();
-    if (counts) f->port.expectMessages(1);
+    if (counts) f->port.ExpectMessages(1);
     for (int i = 0; i < 5; ++i) {
         QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::RightButton,
                           Qt::RightButton, Qt::AltModifier);
@@ -406,7 +406,7 @@ void ViewTest::aboutStripAtFractionalPositions() {
         QApplication::sendEvent(client, &release);
     }
     QCOMPARE(f->port.popups.size(), std::size_t(5));
-    QCOMPARE(f->port.popups[0], twips);
+    QCOMPARE(f->popup(0), twips);
     QCOMPARE(f->port.messages.size(), std::size_t(counts ? 1 : 0));
 }
 
@@ -432,7 +432,7 @@ void ViewTest::aboutNeedsAltAndTheRightButton() {
     QFETCH(bool, timer);
     QFETCH(bool, counts);
     if (!statusBarShown) hideStatusBar();
-    if (counts) f->port.expectMessages(1);
+    if (counts) f->port.ExpectMessages(1);
     pressTimes(5, QPoint(200, 380), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(lint()->isActive(), timer);
     QCOMPARE(f->port.messages.size(), std::size_t(counts ? 1 : 0));
@@ -457,7 +457,7 @@ void ViewTest::lintTickClearsTheCount() {
     QVERIFY(f->port.messages.empty());
     pressTimes(3, inStrip, Qt::RightButton, Qt::AltModifier);
     QVERIFY(f->port.messages.empty());
-    f->port.expectMessages(1);
+    f->port.ExpectMessages(1);
     pressTimes(1, inStrip, Qt::RightButton, Qt::AltModifier);
     QCOMPARE(f->port.messages.size(), std::size_t(1));
 

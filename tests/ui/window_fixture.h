@@ -1,6 +1,6 @@
 #pragma once
-// One window per test function, shown offscreen, with a port that records the modal things the
-// model asks for. A message box that the test did not announce fails the test.
+// One window per test function, shown offscreen, with the recording port in place of the modal
+// things the model asks for. A message box that the test did not announce fails the test.
 
 #include <QAction>
 #include <QApplication>
@@ -9,39 +9,22 @@
 #include <memory>
 #include <vector>
 
-#include "core/ui_port.h"
+#include "tests/support/recording_port.h"
 #include "ui/form1.h"
 #include "ui/number_field.h"
 
-class RecordingPort : public vendilo::UiPort {
-public:
-    struct Message {
-        QString text, title;
-        vendilo::MessageIcon icon;
-    };
-
-    void expectMessages(int count) { allowed_ += count; }
-
-    void ShowMessage(std::string_view text, std::string_view title,
-                     vendilo::MessageIcon icon) override {
-        messages.push_back({QString::fromUtf8(text.data(), qsizetype(text.size())),
-                            QString::fromUtf8(title.data(), qsizetype(title.size())), icon});
-        if (static_cast<int>(messages.size()) > allowed_)
-            QTest::qFail(
-                qPrintable(QStringLiteral("unexpected message box: ") + messages.back().text),
-                __FILE__, __LINE__);
+// The port comes first: the window is built with it.
+struct FixturePort {
+    FixturePort() {
+        port.ExpectMessages(0);
+        port.unexpected = [](const std::string& what) {
+            QTest::qFail(what.c_str(), __FILE__, __LINE__);
+        };
     }
-
-    void PopupViewMenu(int xTwips, int yTwips) override { popups.emplace_back(xTwips, yTwips); }
-
-    std::vector<Message> messages;
-    std::vector<QPoint> popups;  // in twips
-
-private:
-    int allowed_ = 0;
+    vendilo::check::RecordingPort port;
 };
 
-class FormFixture {
+class FormFixture : private FixturePort {
 public:
     FormFixture() : form(&port) {
         form.show();
@@ -58,6 +41,16 @@ public:
         return find<QToolBar>(toolbar)->findChild<QAction*>(key);
     }
     vendilo::ui::NumberField* field(vendilo::Field f) const { return form.field(f); }
+    // The i-th popup's top-left corner, in twips.
+    QPoint popup(std::size_t i) const {
+        return QPoint(port.popups.at(i).first, port.popups.at(i).second);
+    }
+    QString messageText(std::size_t i) const {
+        return QString::fromStdString(port.messages.at(i).text);
+    }
+    QString messageTitle(std::size_t i) const {
+        return QString::fromStdString(port.messages.at(i).title);
+    }
     QString modelText(vendilo::Field f) const {
         const std::string& text = form.model().calc.Text(f);
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -82,6 +75,6 @@ public:
         QTest::keyClicks(widget, keys);
     }
 
-    RecordingPort port;
+    using FixturePort::port;
     mutable vendilo::ui::Form1 form;
 };

@@ -49,7 +49,7 @@ TEST_F(AboutGestureTest, TheFifthCountedPressShowsTheMessageOnce) {
 TEST_F(AboutGestureTest, TheMessageHasItsTitleNoIconAndNineLines) {
     PressTimes(5, kAlt);
     ASSERT_EQ(port.messages.size(), 1u);
-    const form_test::Message& msg = port.messages[0];
+    const form_test::ShownMessage& msg = port.messages[0];
     EXPECT_EQ(msg.title, "About author and program.");
     EXPECT_EQ(msg.icon, MessageIcon::None);
     EXPECT_FALSE(msg.text.ends_with("\r\n"));

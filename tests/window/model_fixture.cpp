@@ -2,18 +2,9 @@
 
 #include <sstream>
 
+#include "tests/support/escape.h"
+
 namespace vendilo::form_test {
-
-void RecordingPort::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
-    messages.push_back({std::string(text), std::string(title), icon});
-    events.emplace_back("message");
-}
-
-void RecordingPort::PopupViewMenu(int xTwips, int yTwips) {
-    popups.emplace_back(xTwips, yTwips);
-    events.emplace_back("popup");
-    if (onPopup) onPopup();
-}
 
 Form1Model Loaded() {
     Form1Model m;
@@ -31,18 +22,9 @@ public:
     void Put(const std::string& name, std::int16_t value) {
         Put(name, static_cast<long long>(value));
     }
-    // Line breaks are escaped so that every member stays on one line.
+    // Escaped, so that every member stays on one line.
     void Put(const std::string& name, std::string_view value) {
-        out_ << name << '=';
-        for (char c : value) {
-            if (c == '\r')
-                out_ << "\\r";
-            else if (c == '\n')
-                out_ << "\\n";
-            else
-                out_ << c;
-        }
-        out_ << '\n';
+        out_ << name << '=' << check::Escaped(value) << '\n';
     }
     void Put(const std::string& name, const std::string& value) {
         Put(name, std::string_view(value));
