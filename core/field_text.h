@@ -10,6 +10,10 @@ namespace vendilo {
 // Largest number the calculator holds: the top of the signed 32-bit range.
 inline constexpr std::int64_t kMaxNumber = 2147483647;
 
+// Characters a user may type or paste into a number field (a line break counts as two): the
+// fields are three digits wide.
+inline constexpr int kFieldMaxLength = 3;
+
 // Leading-number parse: blanks, tabs and line feeds are skipped anywhere; "&H"/"&O" read hex/octal;
 // otherwise sign, digits, '.', digits, exponent (E or D). Stops at the first character that cannot
 // continue the number; no number at the start gives 0.

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "core/field_text.h"
+
 namespace vendilo::ui {
 
 NumberField::NumberField(QWidget* parent) : QPlainTextEdit(parent) {
@@ -78,7 +80,7 @@ void NumberField::selectModelRange(const QString& modelText, int start, int leng
 
 int NumberField::room() const {
     const int kept = modelLength(toPlainText()) - modelLength(textCursor().selectedText());
-    return kMaxTyped - kept;
+    return kFieldMaxLength - kept;
 }
 
 void NumberField::paintBorder() {

@@ -12,7 +12,6 @@ class NumberField : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxTyped = 3;
     static constexpr int kBorder = 1;  // logical pixels
 
     explicit NumberField(QWidget* parent);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -72,6 +74,7 @@ WindowCounts& WindowCounts::operator+=(const WindowCounts& o) {
     disabledClicks += o.disabledClicks;
     aboutMessages += o.aboutMessages;
     popups += o.popups;
+    edits += o.edits;
     return *this;
 }
 
@@ -94,6 +97,58 @@ WindowChecks::WindowChecks(Form1& form, const vendilo::check::RecordingPort& por
                 connect(button, &QPushButton::clicked, this, [this, i] { resultClicked(i); });
         }
     }
+    // The document tells of a change before the field does, and the field tells the window
+    // before it tells these checks.
+    for (int i = 0; i < vendilo::kFieldCount; ++i) {
+        NumberField* field = form.field(static_cast<Field>(i));
+        documents_[static_cast<std::size_t>(i)] = field->toPlainText();
+        connect(field->document(), &QTextDocument::contentsChange, this,
+                [this, i] { documentChanged(i); });
+        connect(field, &QPlainTextEdit::textChanged, this, [this, i] { editHandled(i); });
+    }
+}
+
+void WindowChecks::documentChanged(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    const auto f = static_cast<Field>(i);
+    NumberField* field = form_.field(f);
+    const QString before = documents_[at];
+    documents_[at] = field->toPlainText();
+    if (field->signalsBlocked()) return;  // the window showing the model's text
+    // Nothing typed or pasted makes a text longer than the limit; deleting shortens it.
+    const int length = NumberField::modelLength(documents_[at]);
+    if (length > vendilo::kFieldMaxLength && length >= NumberField::modelLength(before))
+        fail(std::string(kFieldNames[at]) + " took \"" +
+             Escaped(NumberField::modelForm(documents_[at]).toStdString()) + "\" from \"" +
+             Escaped(NumberField::modelForm(before).toStdString()) + "\", past the limit");
+    edits_[at] = Edit{documents_[at], form_.model().calc.Text(f)};
+}
+
+// The model holds the canonical form of the edited text: the number that the exact reference
+// reads from it (or the neighbour a double may honestly round to), a zero denominator being 1.
+// A document that shows just the model's text (a paragraph for CR LF) changes nothing.
+void WindowChecks::editHandled(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (!edits_[at]) return;
+    const Edit edit = *edits_[at];
+    edits_[at].reset();
+    ++counts_.edits;
+    const auto f = static_cast<Field>(i);
+    const std::string& model = form_.model().calc.Text(f);
+    const std::string typed = NumberField::modelForm(edit.shown).toStdString();
+    std::vector<std::string> allowed;
+    if (edit.shown == NumberField::shownForm(probe::q(edit.modelBefore))) {
+        allowed.push_back(edit.modelBefore);
+    } else {
+        const auto v = vendilo::check::ExpectedValues(typed);
+        const bool denominator = f == Field::txt1D || f == Field::txt2D;
+        for (std::int64_t x : {v.exact, v.rounded})
+            allowed.push_back(Str(denominator && x == 0 ? 1 : x));
+    }
+    if (std::find(allowed.begin(), allowed.end(), model) == allowed.end())
+        fail(std::string(kFieldNames[at]) + " holds \"" + Escaped(model) +
+             "\" after the field showed \"" + Escaped(typed) + "\", expected \"" +
+             Escaped(allowed.front()) + "\"");
 }
 
 WindowChecks::Operands WindowChecks::take() const {
@@ -295,6 +350,9 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
             fail("a click on a disabled button changed the model:\n  before " + before_ +
                  "\n  after  " + after);
     }
+    for (std::size_t i = 0; i < edits_.size(); ++i)
+        if (edits_[i])
+            fail(std::string(kFieldNames[i]) + " changed, and the window was never told");
     checkModel();
     checkWidgets();
     return failures_;

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a live window between events: the calculator's invariants on the model it holds, that
-// every widget shows what the model holds, and, as they happen, each calculation against the
-// exact reference and each reduction and conversion for an unchanged value.
+// every widget shows what the model holds, and, as they happen, each user's edit of a field (the
+// model then holds the canonical form of the field's text), each calculation against the exact
+// reference and each reduction and conversion for an unchanged value.
 
 #include <QObject>
 #include <array>
@@ -19,6 +20,7 @@ struct WindowCounts : vendilo::check::Counts {
     std::uint64_t disabledClicks = 0;  // clicks on disabled buttons, checked to change nothing
     std::uint64_t aboutMessages = 0;
     std::uint64_t popups = 0;
+    std::uint64_t edits = 0;  // typed, pasted or deleted text handed to the model, checked
 
     WindowCounts& operator+=(const WindowCounts& o);
 };
@@ -48,6 +50,8 @@ private:
     void calculated();
     void operandClicked(int k, int index);
     void resultClicked(int index);
+    void documentChanged(int field);
+    void editHandled(int field);
     std::string newMessages(std::size_t from, std::string_view text);
 
     void checkModel();
@@ -64,6 +68,15 @@ private:
     int aboutBefore_ = 0;
     std::array<std::string, vendilo::kFieldCount> textsBefore_;
     bool calculatedNow_ = false;
+
+    // A user's edit that the window is handing to the model: the field's new text and what the
+    // model held before.
+    struct Edit {
+        QString shown;
+        std::string modelBefore;
+    };
+    std::array<QString, vendilo::kFieldCount> documents_;  // each field's text, as last changed
+    std::array<std::optional<Edit>, vendilo::kFieldCount> edits_;
 
     bool changed_[vendilo::kFieldCount] = {};   // changed once, so canonical from then on
     bool fresh_[4] = {true, true, true, true};  // N1, D1, N2, D2 hold their field's value

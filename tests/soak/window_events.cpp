@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "tests/support/escape.h"
-#include "tests/support/exact_reference.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
 
@@ -37,9 +36,6 @@ constexpr std::array<const char*, 24> kPasted{
     "9e9", "1e9", "&HF",   "&O7", "-.5",   "1d2",      "999", "0",
     "",    "1 2", " \t\n", "2.9", "e5",    "&H",       "-0",  "0\r\n",
     "1e",  "&o8", "5E-1",  "-9d", "12345", "\r\n\r\n", "7\r", "2147483648"};
-
-constexpr std::array<const char*, vendilo::kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
-                                                                    "txt2U", "txt2D", "txt2F"};
 
 constexpr const char* kButtons[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0",      "Cmd2_1",
                                     "cmdR_0", "cmdR_1", "CmdCalculate"};
@@ -113,63 +109,6 @@ std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const vendilo::CalculatorState& calcOf(Form1& form) { return form.model().calc; }
-
-int fieldIndex(Form1& form, const QWidget* w) {
-    for (int i = 0; i < vendilo::kFieldCount; ++i)
-        if (form.field(static_cast<Field>(i)) == w) return i;
-    return -1;
-}
-
-// Runs `act`, which puts `text` in at the caret of the focused field (over its selection, cut to
-// the room left of three characters for a paste, refused whole for a key), and checks that the
-// model then holds what its rule makes of the field's new text.
-std::string insertAtCaret(Form1& form, NumberField* field, QString text, bool paste,
-                          const std::function<void()>& act) {
-    const int index = fieldIndex(form, field);
-    if (index < 0 || field->overwriteMode()) {
-        act();
-        return {};
-    }
-    const auto f = static_cast<Field>(index);
-    const QString shown = field->toPlainText();
-    const std::string modelBefore = form.model().calc.Text(f);
-    const QTextCursor cursor = field->textCursor();
-    const int start = cursor.selectionStart(), end = cursor.selectionEnd();
-    const int room =
-        NumberField::kMaxTyped -
-        (NumberField::modelLength(shown) - NumberField::modelLength(shown.mid(start, end - start)));
-    text = NumberField::shownForm(text);
-    if (paste) {
-        int used = 0, fits = 0;
-        for (QChar c : text) {
-            used += c == QLatin1Char('\n') ? 2 : 1;
-            if (used > room) break;
-            ++fits;
-        }
-        text.truncate(fits);
-    } else if (NumberField::modelLength(text) > room) {
-        text.clear();
-    }
-    const QString after = text.isEmpty() ? shown : shown.left(start) + text + shown.mid(end);
-    act();
-
-    const std::string& model = form.model().calc.Text(f);
-    std::vector<std::string> allowed;
-    if (after == NumberField::shownForm(q(modelBefore))) {
-        allowed.push_back(modelBefore);
-    } else {
-        const auto v = vendilo::check::ExpectedValues(NumberField::modelForm(after).toStdString());
-        const bool denominator = f == Field::txt1D || f == Field::txt2D;
-        for (std::int64_t x : {v.exact, v.rounded})
-            allowed.push_back(std::to_string(denominator && x == 0 ? 1 : x));
-    }
-    for (const std::string& a : allowed)
-        if (model == a) return {};
-    std::string shownAfter = NumberField::modelForm(after).toStdString();
-    return std::string(kFieldNames[static_cast<std::size_t>(index)]) + " holds " +
-           vendilo::check::Quoted(model) + " after " + vendilo::check::Quoted(shownAfter) +
-           " was put in, expected " + vendilo::check::Quoted(allowed.front()) + "; ";
-}
 
 // What a menu command must have done once the event is over; empty for commands not followed
 // here. The view toggles are read before the command runs.
@@ -550,11 +489,7 @@ bool EventSource::typing(SoakEvent& ev) {
                 QTest::sendKeyEvent(QTest::Click, keyTarget(),
                                     Qt::Key(text.toUpper().at(0).unicode()), text, Qt::NoModifier);
         };
-        auto* field = qobject_cast<NumberField*>(keyTarget());
-        if (field && text.at(0).isPrint())
-            ev.failure += insertAtCaret(form_, field, text, false, press);
-        else
-            press();
+        press();
     }
     ev.what += vendilo::check::Quoted(typed);
     return true;
@@ -612,14 +547,12 @@ bool EventSource::paste(SoakEvent& ev) {
                (way == 0   ? " by Shift+Insert"
                 : way == 1 ? " by paste() of " + widgetName(field)
                            : " by Ctrl+V");
-    ev.failure += insertAtCaret(form_, field, q(text), true, [&] {
-        if (way == 0)
-            key(Qt::Key_Insert, Qt::ShiftModifier);
-        else if (way == 1)
-            field->paste();
-        else
-            key(Qt::Key_V, Qt::ControlModifier);
-    });
+    if (way == 0)
+        key(Qt::Key_Insert, Qt::ShiftModifier);
+    else if (way == 1)
+        field->paste();
+    else
+        key(Qt::Key_V, Qt::ControlModifier);
     return true;
 }
 

@@ -61,10 +61,12 @@ void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sess
                 static_cast<unsigned long long>(c.reductions),
                 static_cast<unsigned long long>(c.conversions),
                 static_cast<unsigned long long>(c.refusedConversions));
-    std::printf("clicks on disabled buttons %llu, view menus opened %llu, About messages %llu\n",
-                static_cast<unsigned long long>(c.disabledClicks),
-                static_cast<unsigned long long>(c.popups),
-                static_cast<unsigned long long>(c.aboutMessages));
+    std::printf(
+        "field edits checked %llu, clicks on disabled buttons %llu, view menus opened %llu, "
+        "About messages %llu\n",
+        static_cast<unsigned long long>(c.edits), static_cast<unsigned long long>(c.disabledClicks),
+        static_cast<unsigned long long>(c.popups),
+        static_cast<unsigned long long>(c.aboutMessages));
 }
 
 }  // namespace

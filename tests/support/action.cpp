@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/field_text.h"
 #include "tests/support/escape.h"
 
 namespace vendilo::check {
@@ -17,7 +18,6 @@ constexpr std::array<std::string_view, 8> kOptionNames{"mnuNOFP", "mnuNOFN", "mn
 constexpr std::array<std::string_view, 3> kClickNames{"Cmd1", "Cmd2", "cmdR"};
 constexpr std::array<std::string_view, 4> kOperationNames{"mnuMOA", "mnuMOS", "mnuMOM", "mnuMOD"};
 constexpr std::array<std::string_view, 4> kLanguageNames{"mnuEn", "mnuRu", "mnuLt", "mnuDE"};
-constexpr std::size_t kMaxTyped = 3;
 
 // A cursor over the script text of one action.
 class Reader {
@@ -209,16 +209,17 @@ std::optional<std::vector<Action>> ParseActions(std::string_view script) {
 }
 
 std::optional<std::string> EditedText(const Action& a, std::string_view current) {
+    const auto limit = static_cast<std::size_t>(kFieldMaxLength);
     if (a.kind == ActionKind::Paste) {
         std::vector<std::string> chars = Characters(a.text);
-        if (chars.size() > kMaxTyped) chars.resize(kMaxTyped);
+        if (chars.size() > limit) chars.resize(limit);
         std::string out;
         for (const std::string& c : chars) out += c;
         return out;
     }
     std::vector<std::string> chars = Characters(current);
     if (a.kind == ActionKind::Key) {
-        if (chars.size() >= kMaxTyped || a.text.empty()) return std::nullopt;
+        if (chars.size() >= limit || a.text.empty()) return std::nullopt;
         std::size_t at = static_cast<std::size_t>(a.position) % (chars.size() + 1);
         chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(at), Characters(a.text).front());
     } else if (a.kind == ActionKind::Erase) {
