@@ -210,12 +210,12 @@ protected:
     void ExpectRefused(std::string_view result) {
         ASSERT_EQ(port.messages.size(), 1u);
         const testing::ShownMessage& m = port.messages[0];
-        EXPECT_EQ(m.text, LangText(calc.Lang, "042"));
-        EXPECT_EQ(m.title, LangText(calc.Lang, "041"));
+        EXPECT_EQ(m.text, check::ExpectedText(calc.Lang, "042"));
+        EXPECT_EQ(m.title, check::ExpectedText(calc.Lang, "041"));
         EXPECT_EQ(m.icon, MessageIcon::Error);
-        EXPECT_EQ(m.status, LangText(calc.Lang, "038"));
+        EXPECT_EQ(m.status, check::ExpectedText(calc.Lang, "038"));
         EXPECT_EQ(Result(), result);
-        EXPECT_EQ(calc.Status, LangText(calc.Lang, "036"));
+        EXPECT_EQ(calc.Status, check::ExpectedText(calc.Lang, "036"));
         EXPECT_EQ(calc.N1, 11);
         EXPECT_EQ(calc.D1, 12);
         EXPECT_EQ(calc.D2, 13);

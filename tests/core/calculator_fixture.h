@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/recording_port.h"
 
 namespace vendilo::testing {
@@ -26,7 +27,8 @@ protected:
         form.SetPort(&port);
         calc.StatusShown = [this](std::string_view s) {
             statuses.emplace_back(s);
-            if (s == calc.LangText("037")) testsSaw.push_back(Fraction(1) + " " + Fraction(2));
+            if (s == check::ExpectedText(calc.Lang, "037"))
+                testsSaw.push_back(Fraction(1) + " " + Fraction(2));
         };
     }
 

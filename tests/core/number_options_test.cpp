@@ -174,9 +174,9 @@ TEST_P(OptionsTest, FractionAgainChangesNothing) {
 TEST_P(OptionsTest, CompoundCaptionFollowsTheLanguage) {
     calc.Lang = kRussian;
     Run(S().compound);
-    EXPECT_EQ((calc.*S().buttons).Caption[1], LangText(kRussian, "023"));
+    EXPECT_EQ((calc.*S().buttons).Caption[1], check::ExpectedText(kRussian, "023"));
     Run(S().fraction);
-    EXPECT_EQ((calc.*S().buttons).Caption[1], LangText(kRussian, "024"));
+    EXPECT_EQ((calc.*S().buttons).Caption[1], check::ExpectedText(kRussian, "024"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOperands, OptionsTest, ::testing::Values(kFirst, kSecond));

@@ -37,9 +37,9 @@ protected:
         ASSERT_EQ(port.messages.size(), 1u);
         const testing::ShownMessage& m = port.messages[0];
         EXPECT_EQ(m.text, TooLargeText(calc.Lang));
-        EXPECT_EQ(m.title, LangText(calc.Lang, "041"));
+        EXPECT_EQ(m.title, check::ExpectedText(calc.Lang, "041"));
         EXPECT_EQ(m.icon, MessageIcon::Error);
-        EXPECT_EQ(calc.Status, LangText(calc.Lang, "036"));
+        EXPECT_EQ(calc.Status, check::ExpectedText(calc.Lang, "036"));
     }
 };
 

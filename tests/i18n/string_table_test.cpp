@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/expected_texts.h"
+
 namespace vendilo {
 namespace {
 
@@ -205,14 +207,14 @@ TEST(TableShapeTest, IdsAscendingAndUnique) {
     EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<>{}) == ids.end());
 }
 
-TEST(TableShapeTest, EveryCodeInEveryLanguage) {
+TEST(TableShapeTest, EveryCodeInEveryLanguageHoldsItsText) {
     const std::span<const int> ids = Ids();
     ASSERT_EQ(kCodes.size() * kLanguages.size(), ids.size());
     for (int lang : kLanguages) {
         for (std::string_view code : kCodes) {
             const int id = TextId(lang, code);
             EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << lang << " " << code;
-            EXPECT_FALSE(LangText(lang, code).empty()) << lang << " " << code;
+            EXPECT_EQ(LangText(lang, code), check::ExpectedText(lang, code)) << lang << " " << code;
         }
     }
 }

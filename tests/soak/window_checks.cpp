@@ -14,6 +14,7 @@
 #include "i18n/too_large_text.h"
 #include "tests/soak/window_events.h"
 #include "tests/support/escape.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
 
@@ -56,7 +57,9 @@ std::string Code(int n) {
     return std::string(3 - s.size(), '0') + s;
 }
 
-std::string_view Text(int lang, std::string_view code) { return vendilo::LangText(lang, code); }
+std::string_view Text(int lang, std::string_view code) {
+    return vendilo::check::ExpectedText(lang, code);
+}
 
 std::string Shown(const Entry& e) {
     return (e.negative ? "-" : "") + (e.compound ? Str(e.w) + " " : "") + Str(e.u) + "/" + Str(e.d);

@@ -8,6 +8,7 @@
 #include "i18n/too_large_text.h"
 #include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
+#include "tests/support/expected_texts.h"
 
 namespace vendilo::check {
 
@@ -46,7 +47,7 @@ std::string Str(const mpz_class& v) { return v.get_str(); }
 // The reduce button's rule: numerator and denominator share a divisor above 1.
 bool Reducible(std::int64_t u, std::int64_t d) { return d >= 2 && std::gcd(u, d) >= 2; }
 
-std::string_view Text(int lang, std::string_view code) { return LangText(lang, code); }
+std::string_view Text(int lang, std::string_view code) { return ExpectedText(lang, code); }
 
 std::string Code(int n) {
     std::string s = std::to_string(n);

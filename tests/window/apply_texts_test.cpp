@@ -7,6 +7,7 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/string_table.h"
+#include "tests/support/expected_texts.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -38,7 +39,7 @@ std::string Tip(const Toolbar& bar, std::string_view key) {
     return bar.Button(bar.IndexOf(key)).tooltip;
 }
 
-// A text that comes from the table: one code, or two codes joined by a separator.
+// A text of the language: one code, or two codes joined by a separator.
 struct Localized {
     const char* member;
     std::string (*read)(const Form1Model&);
@@ -48,8 +49,9 @@ struct Localized {
 };
 
 std::string Expected(int lang, const Localized& t) {
-    std::string text(LangText(lang, t.code));
-    if (!t.tail.empty()) text += std::string(t.separator) + std::string(LangText(lang, t.tail));
+    std::string text(check::ExpectedText(lang, t.code));
+    if (!t.tail.empty())
+        text += std::string(t.separator) + std::string(check::ExpectedText(lang, t.tail));
     return text;
 }
 
@@ -115,7 +117,7 @@ const std::vector<Localized> kLocalized{
 
 class LocalizedTextsTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(LocalizedTextsTest, EveryTextComesFromTheTableInTheChosenLanguage) {
+TEST_P(LocalizedTextsTest, EveryTextIsTheChosenLanguages) {
     const int lang = GetParam();
     Form1Model m = Loaded();
     m.calc.SetStatus("038");  // a language change replaces whatever status was showing
@@ -152,13 +154,13 @@ TEST_P(ConvertCaptionTest, FollowsEachNumbersForm) {
     m.calc.lblRF_Visible = c.result;
     Choose(m, lang);
     auto caption = [lang = lang](bool compound) {
-        return std::string(LangText(lang, compound ? "023" : "024"));
+        return std::string(check::ExpectedText(lang, compound ? "023" : "024"));
     };
     EXPECT_EQ(m.calc.Cmd1.Caption[1], caption(c.first));
     EXPECT_EQ(m.calc.Cmd2.Caption[1], caption(c.second));
     EXPECT_EQ(m.calc.cmdR.Caption[1], caption(c.result));
     for (const ButtonPair* pair : {&m.calc.Cmd1, &m.calc.Cmd2, &m.calc.cmdR})
-        EXPECT_EQ(pair->Caption[0], LangText(lang, "022"));
+        EXPECT_EQ(pair->Caption[0], check::ExpectedText(lang, "022"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ConvertCaptionTest,
@@ -178,9 +180,9 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kOperationCodes{{
 
 void ExpectOperationTexts(const Form1Model& m, int operation, int lang) {
     const auto& codes = kOperationCodes[static_cast<std::size_t>(operation - 1)];
-    EXPECT_EQ(m.win.CmdCalculate_ToolTip, LangText(lang, codes[0]));
+    EXPECT_EQ(m.win.CmdCalculate_ToolTip, check::ExpectedText(lang, codes[0]));
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(m.win.fraAll_Caption[i], LangText(lang, codes[i + 1])) << i;
+        EXPECT_EQ(m.win.fraAll_Caption[i], check::ExpectedText(lang, codes[i + 1])) << i;
 }
 
 class OperationTextsTest : public ::testing::TestWithParam<std::tuple<int, int>> {};

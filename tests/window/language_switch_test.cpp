@@ -6,6 +6,7 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/string_table.h"
+#include "tests/support/expected_texts.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -76,7 +77,7 @@ TEST_P(LanguageTest, SetsTheLanguageAndEveryIndicatorOfIt) {
         EXPECT_EQ(m.win.LGT.Button(i).pressed, m.win.LGT.Button(i).key == c.lgtKey) << i;
     EXPECT_EQ(m.win.Panels[3].image, ImageIndex(c.imageKey));
     EXPECT_EQ(m.win.Panels[3].text, c.panelText);
-    EXPECT_EQ(m.calc.Status, LangText(c.lang, "036"));
+    EXPECT_EQ(m.calc.Status, check::ExpectedText(c.lang, "036"));
 }
 
 TEST_P(LanguageTest, EveryRouteLeavesTheSameState) {

@@ -5,6 +5,7 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/string_table.h"
+#include "tests/support/expected_texts.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -143,7 +144,7 @@ TEST(ViewToggles, HiddenPartsKeepFollowingTheCommands) {
     m.mnuDE_Click();
     m.mnuMOM_Click();
     m.mnuV_Click();
-    EXPECT_EQ(m.win.mnuMO.caption, LangText(kGerman, "10"));
+    EXPECT_EQ(m.win.mnuMO.caption, check::ExpectedText(kGerman, "10"));
     EXPECT_TRUE(m.win.MOT.Button(m.win.MOT.IndexOf("tbrMOM")).pressed);
     ExpectAll(m, true);
 }
