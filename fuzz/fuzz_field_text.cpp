@@ -14,8 +14,10 @@
 #include "core/field_text.h"
 #include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
+#include "tests/support/field_facts.h"
 
 using namespace vendilo;
+using check::Canonical;
 
 namespace {
 
@@ -24,13 +26,6 @@ void Require(bool ok, const char* what, std::string_view text) {
     std::fprintf(stderr, "%s, for the text of %zu bytes: %s\n", what, text.size(),
                  check::Quoted(text, check::Bytes::Hex).c_str());
     std::abort();
-}
-
-bool Canonical(std::string_view t) {
-    if (t.empty() || t.size() > 10 || (t.size() > 1 && t[0] == '0')) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return std::stoll(std::string(t)) <= kMaxNumber;
 }
 
 }  // namespace

@@ -15,47 +15,34 @@
 #include "tests/soak/window_events.h"
 #include "tests/support/escape.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/field_facts.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
 
 using namespace vendilo::ui;
 
 using vendilo::Field;
+using vendilo::check::Canonical;
 using vendilo::check::Entry;
 using vendilo::check::Escaped;
+using vendilo::check::kFieldNames;
+using vendilo::check::kStartTexts;
 using vendilo::check::Outcome;
+using vendilo::check::Reducible;
+using vendilo::check::TextCode;
 
 namespace {
 
-constexpr std::array<std::string_view, vendilo::kFieldCount> kStartTexts{"0\r\n", "1", "0\r\n",
-                                                                         "0",     "1", "0\r\n"};
-constexpr std::array<const char*, vendilo::kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
-                                                                    "txt2U", "txt2D", "txt2F"};
 constexpr std::string_view kAboutTitle = "About author and program.";
 
 Field Num(int k) { return k == 0 ? Field::txt1U : Field::txt2U; }
 Field Den(int k) { return k == 0 ? Field::txt1D : Field::txt2D; }
 Field Whole(int k) { return k == 0 ? Field::txt1F : Field::txt2F; }
 
-bool Canonical(std::string_view t) {
-    if (t.empty() || t.size() > 10) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    if (t.size() > 1 && t[0] == '0') return false;
-    return std::stoll(std::string(t)) <= vendilo::check::kTop;
-}
-
 // Values of the texts that fields and labels hold: canonical or start texts, which read exactly.
 std::int64_t V(std::string_view text) { return vendilo::check::ExpectedValue(text).value_or(-1); }
 
-bool Reducible(std::int64_t u, std::int64_t d) { return d >= 2 && std::gcd(u, d) >= 2; }
-
 std::string Str(std::int64_t v) { return std::to_string(v); }
-
-std::string Code(int n) {
-    std::string s = std::to_string(n);
-    return std::string(3 - s.size(), '0') + s;
-}
 
 std::string_view Text(int lang, std::string_view code) {
     return vendilo::check::ExpectedText(lang, code);
@@ -473,11 +460,11 @@ void WindowChecks::checkModel() {
     // operation texts follow the operation in the current language.
     if (w.fraAll_Caption[1] != "1st item." || languageChosen_) textsChosen_ = true;
     if (textsChosen_) {
-        if (w.CmdCalculate_ToolTip != Text(lang, Code(static_cast<int>(c.Operation))))
+        if (w.CmdCalculate_ToolTip != Text(lang, TextCode(static_cast<int>(c.Operation))))
             fail("calculate tooltip \"" + w.CmdCalculate_ToolTip + "\"");
         for (int i = 0; i < 3; ++i)
             if (w.fraAll_Caption[static_cast<std::size_t>(i)] !=
-                Text(lang, Code(10 + 3 * (static_cast<int>(c.Operation) - 1) + i)))
+                Text(lang, TextCode(10 + 3 * (static_cast<int>(c.Operation) - 1) + i)))
                 fail("frame caption \"" + w.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
     } else if (static_cast<int>(c.Operation) != 1 || w.CmdCalculate_ToolTip != "Calculate sum" ||
                w.fraAll_Caption[0] != "Sum" || w.fraAll_Caption[2] != "2nd item.") {
@@ -524,7 +511,7 @@ void WindowChecks::checkWidgets() {
         NumberField* field = form_.field(f);
         const QString want = NumberField::shownForm(probe::q(c.Text(f)));
         if (field->toPlainText() != want)
-            fail(std::string("widget: ") + kFieldNames[i] + " shows \"" +
+            fail("widget: " + std::string(kFieldNames[i]) + " shows \"" +
                  Escaped(field->toPlainText().toStdString()) + "\", model \"" + Escaped(c.Text(f)) +
                  "\"");
     }

@@ -6,13 +6,12 @@
 
 #include "core/field_text.h"
 #include "tests/support/escape.h"
+#include "tests/support/field_facts.h"
 
 namespace vendilo::check {
 
 namespace {
 
-constexpr std::array<std::string_view, kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
-                                                                "txt2U", "txt2D", "txt2F"};
 constexpr std::array<std::string_view, 8> kOptionNames{"mnuNOFP", "mnuNOFN", "mnuNOFF", "mnuNOFC",
                                                        "mnuNOSP", "mnuNOSN", "mnuNOSF", "mnuNOSC"};
 constexpr std::array<std::string_view, 3> kClickNames{"Cmd1", "Cmd2", "cmdR"};

@@ -9,15 +9,12 @@
 #include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/field_facts.h"
 
 namespace vendilo::check {
 
 namespace {
 
-constexpr std::array<std::string_view, kFieldCount> kStartTexts{"0\r\n", "1", "0\r\n",
-                                                                "0",     "1", "0\r\n"};
-constexpr std::array<std::string_view, kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
-                                                                "txt2U", "txt2D", "txt2F"};
 constexpr std::array<std::string_view, 4> kLgtKeys{"En", "Ru", "Lt", "De"};
 constexpr std::array<std::string_view, 4> kFlagKeys{"EN", "RU", "LT", "DE"};
 
@@ -33,26 +30,10 @@ std::size_t CacheOf(Field f) {
     return 2 * static_cast<std::size_t>(OperandOf(f)) + (IsDenominator(f) ? 1 : 0);
 }
 
-bool Canonical(std::string_view t) {
-    if (t.empty() || t.size() > 10) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    if (t.size() > 1 && t[0] == '0') return false;
-    return std::stoll(std::string(t)) <= kTop;
-}
-
 std::string Str(std::int64_t v) { return std::to_string(v); }
 std::string Str(const mpz_class& v) { return v.get_str(); }
 
-// The reduce button's rule: numerator and denominator share a divisor above 1.
-bool Reducible(std::int64_t u, std::int64_t d) { return d >= 2 && std::gcd(u, d) >= 2; }
-
 std::string_view Text(int lang, std::string_view code) { return ExpectedText(lang, code); }
-
-std::string Code(int n) {
-    std::string s = std::to_string(n);
-    return std::string(3 - s.size(), '0') + s;
-}
 
 }  // namespace
 
@@ -560,11 +541,11 @@ void ModelChecker::CheckInvariants() {
         win.Panels[3].image != ImageIndex(kFlagKeys[static_cast<std::size_t>(lang - 1)]))
         Fail("language panel does not follow Lang");
     if (textsChosen_) {
-        if (win.CmdCalculate_ToolTip != Text(lang, Code(s.operation)))
+        if (win.CmdCalculate_ToolTip != Text(lang, TextCode(s.operation)))
             Fail("calculate tooltip \"" + win.CmdCalculate_ToolTip + "\"");
         for (int i = 0; i < 3; ++i)
             if (win.fraAll_Caption[static_cast<std::size_t>(i)] !=
-                Text(lang, Code(10 + 3 * (s.operation - 1) + i)))
+                Text(lang, TextCode(10 + 3 * (s.operation - 1) + i)))
                 Fail("frame caption \"" + win.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
     }
     if (!log_.popups.empty()) Fail("a popup was opened");

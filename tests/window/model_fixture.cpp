@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "tests/support/escape.h"
+#include "tests/support/field_facts.h"
 
 namespace vendilo::form_test {
 
@@ -72,8 +73,9 @@ void PutCalculator(Dump& d, const CalculatorState& c) {
     d.Put("N2", c.N2);
     d.Put("D2", c.D2);
     d.Put("AboutClicks", static_cast<int>(c.AboutClicks));
-    const char* fields[] = {"txt1U", "txt1D", "txt1F", "txt2U", "txt2D", "txt2F"};
-    for (int f = 0; f < kFieldCount; ++f) d.Put(fields[f], c.Text(static_cast<Field>(f)));
+    for (int f = 0; f < kFieldCount; ++f)
+        d.Put(std::string(check::kFieldNames[static_cast<std::size_t>(f)]),
+              c.Text(static_cast<Field>(f)));
     d.Put("lblRU", c.lblRU_Caption);
     d.Put("lblRD", c.lblRD_Caption);
     d.Put("lblRF", c.lblRF_Caption);
