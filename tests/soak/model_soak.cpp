@@ -25,14 +25,7 @@ void PrintCounts(const Counts& c, double seconds) {
                 static_cast<unsigned long long>(c.actions),
                 static_cast<unsigned long long>(c.skipped), seconds,
                 seconds > 0 ? static_cast<double>(c.actions) / seconds : 0.0);
-    std::printf("calculations checked %llu, refused: divide by zero %llu, too large %llu\n",
-                static_cast<unsigned long long>(c.calculations),
-                static_cast<unsigned long long>(c.divideByZero),
-                static_cast<unsigned long long>(c.tooLarge));
-    std::printf("reductions %llu, conversions %llu, refused conversions %llu\n",
-                static_cast<unsigned long long>(c.reductions),
-                static_cast<unsigned long long>(c.conversions),
-                static_cast<unsigned long long>(c.refusedConversions));
+    std::fputs(CheckedSummary(c).c_str(), stdout);
 }
 
 int Replay(const std::string& script) {

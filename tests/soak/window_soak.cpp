@@ -51,16 +51,7 @@ void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sess
     std::printf("events %llu in %llu windows, %.1f s, %.0f events/s\n",
                 static_cast<unsigned long long>(events), static_cast<unsigned long long>(sessions),
                 seconds, seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
-    std::printf(
-        "calculations checked against the reference %llu, refused: divide by zero %llu, too large "
-        "%llu\n",
-        static_cast<unsigned long long>(c.calculations),
-        static_cast<unsigned long long>(c.divideByZero),
-        static_cast<unsigned long long>(c.tooLarge));
-    std::printf("reductions %llu, conversions %llu, refused conversions %llu\n",
-                static_cast<unsigned long long>(c.reductions),
-                static_cast<unsigned long long>(c.conversions),
-                static_cast<unsigned long long>(c.refusedConversions));
+    std::fputs(vendilo::check::CheckedSummary(c).c_str(), stdout);
     std::printf(
         "field edits checked %llu, clicks on disabled buttons %llu, view menus opened %llu, "
         "About messages %llu\n",

@@ -49,6 +49,15 @@ Counts& Counts::operator+=(const Counts& o) {
     return *this;
 }
 
+std::string CheckedSummary(const Counts& c) {
+    using std::to_string;
+    return "calculations checked against the reference " + to_string(c.calculations) +
+           ", refused: divide by zero " + to_string(c.divideByZero) + ", too large " +
+           to_string(c.tooLarge) + "\nreductions " + to_string(c.reductions) + ", conversions " +
+           to_string(c.conversions) + ", refused conversions " + to_string(c.refusedConversions) +
+           "\n";
+}
+
 // The calculator's records, enabled flags, cache and status: what an action may change. The
 // mirrors are not here; the invariants check them against these records after every action.
 struct ModelChecker::Snapshot {

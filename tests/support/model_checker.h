@@ -26,6 +26,9 @@ struct Counts {
     Counts& operator+=(const Counts& o);
 };
 
+// What was checked, two lines for a soak's summary.
+std::string CheckedSummary(const Counts& c);
+
 class ModelChecker {
 public:
     ModelChecker();
