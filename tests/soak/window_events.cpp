@@ -106,8 +106,6 @@ std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return name;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 const vendilo::CalculatorState& calcOf(Form1& form) { return form.model().calc; }
 
 // What a menu command must have done once the event is over; empty for commands not followed
@@ -481,7 +479,7 @@ bool EventSource::typing(SoakEvent& ev) {
         const std::string c = below(2) ? std::string(1, static_cast<char>('0' + below(10)))
                                        : kTyped[below(kTyped.size())];
         typed += c;
-        const QString text = q(c);
+        const QString text = probe::q(c);
         auto press = [&] {
             if (c.size() == 1)
                 QTest::keyClick(keyTarget(), c[0]);
@@ -534,7 +532,7 @@ bool EventSource::paste(SoakEvent& ev) {
                              : std::string(kTyped[below(kTyped.size())]);
         }
     }
-    QApplication::clipboard()->setText(q(text));
+    QApplication::clipboard()->setText(probe::q(text));
     ev.what.clear();
     auto* field = qobject_cast<NumberField*>(keyTarget());
     if (!field) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/recording_port.h"
+#include "tests/support/window_probe.h"
 #include "ui/form1.h"
 #include "ui/number_field.h"
 
@@ -45,16 +46,9 @@ public:
     QPoint popup(std::size_t i) const {
         return QPoint(port.popups.at(i).first, port.popups.at(i).second);
     }
-    QString messageText(std::size_t i) const {
-        return QString::fromStdString(port.messages.at(i).text);
-    }
-    QString messageTitle(std::size_t i) const {
-        return QString::fromStdString(port.messages.at(i).title);
-    }
-    QString modelText(vendilo::Field f) const {
-        const std::string& text = form.model().calc.Text(f);
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    }
+    QString messageText(std::size_t i) const { return probe::q(port.messages.at(i).text); }
+    QString messageTitle(std::size_t i) const { return probe::q(port.messages.at(i).title); }
+    QString modelText(vendilo::Field f) const { return probe::q(form.model().calc.Text(f)); }
 
     // A press and release at a point of the client area, delivered to whatever control the point
     // hits, as the window system would.
