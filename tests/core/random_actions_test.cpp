@@ -164,5 +164,23 @@ TEST(ActionScript, ReadsBackWhatItWrites) {
     }
 }
 
+// Every byte a pasted text may hold, control characters, quotes and backslashes included, is
+// written visibly and read back as it was.
+TEST(ActionScript, ReadsBackEveryByteOfAPastedText) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (const std::string& text : {all, std::string("\"\\\r\n\t\x7f"), std::string("ж\x01")}) {
+        Action a;
+        a.kind = ActionKind::Paste;
+        a.field = Field::txt2D;
+        a.text = text;
+        const std::string script = Describe(a);
+        EXPECT_EQ(script.find_first_of("\r\n\t\x01\x7f"), std::string::npos) << script;
+        const std::optional<Action> back = ParseAction(script);
+        ASSERT_TRUE(back) << script;
+        EXPECT_EQ(*back, a) << script;
+    }
+}
+
 }  // namespace
 }  // namespace vendilo::check
