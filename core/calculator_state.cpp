@@ -34,6 +34,7 @@ struct CalculatorState::Operand {
     ButtonPair& buttons;
     MenuItem &pos, &neg, &fra, &com;
     Toolbar& bar;
+    Subject subject;
 };
 
 CalculatorState::Operand CalculatorState::First() {
@@ -48,7 +49,8 @@ CalculatorState::Operand CalculatorState::First() {
             .neg = mnuNOFN,
             .fra = mnuNOFF,
             .com = mnuNOFC,
-            .bar = NOFT};
+            .bar = NOFT,
+            .subject = Subject::First};
 }
 
 CalculatorState::Operand CalculatorState::Second() {
@@ -63,14 +65,20 @@ CalculatorState::Operand CalculatorState::Second() {
             .neg = mnuNOSN,
             .fra = mnuNOSF,
             .com = mnuNOSC,
-            .bar = NOST};
+            .bar = NOST,
+            .subject = Subject::Second};
 }
 
 // The option toolbars NOFT and NOST are laid out by the window model; without them the number
 // options only leave their buttons unpressed.
 CalculatorState::CalculatorState()
     : texts_{std::string(kStartText), "1", std::string(kStartText), "0", "1",
-             std::string(kStartText)} {}
+             std::string(kStartText)} {
+    Working start = NewWorking(WorkingKind::Value, Subject::Result);
+    start.Add(NumberStep(ResultTerm()));
+    FinishDecimal(start);
+    ResultWorking.push_back(start);
+}
 
 void CalculatorState::SetText(Field f, std::string_view text) {
     std::string& stored = texts_[static_cast<std::size_t>(f)];
@@ -95,6 +103,11 @@ std::string_view CalculatorState::LangText(std::string_view code) const {
 
 void CalculatorState::SetStatus(std::string_view code) {
     Status = LangText(code);
+    if (StatusShown) StatusShown(Status);
+}
+
+void CalculatorState::ShowStatusText(std::string_view text) {
+    Status = text;
     if (StatusShown) StatusShown(Status);
 }
 
@@ -210,12 +223,17 @@ void CalculatorState::cmdR_Click(int index) {
 // denominator with the old numerator, the second write reruns it on the final pair.
 void CalculatorState::ReduceOperand(const Operand& op) {
     SetStatus("038");
+    Working w = NewWorking(WorkingKind::Reduction, op.subject);
+    w.Add(NumberStep(OperandTerm(op)));
     std::int64_t u = Value(op.num), d = Value(op.den);
     if (d >= 1) {
         std::int64_t g = CommonDivisor(u, d);
+        w.divisor = g;
         SetText(op.den, NumberText(d / g));
         SetText(op.num, NumberText(u / g));
     }
+    w.Add(NumberStep(OperandTerm(op)));
+    Record(w);
     SetStatus("036");
 }
 
@@ -224,17 +242,25 @@ void CalculatorState::ReduceSecond() { ReduceOperand(Second()); }
 
 void CalculatorState::ReduceResult() {
     SetStatus("038");
+    Working w = NewWorking(WorkingKind::Reduction, Subject::Result);
+    w.Add(NumberStep(ResultTerm()));
     std::int64_t u = ValueOf(lblRU_Caption), d = ValueOf(lblRD_Caption);
     if (d >= 1) {
         std::int64_t g = CommonDivisor(u, d);
+        w.divisor = g;
         lblRD_Caption = NumberText(d / g);
         lblRU_Caption = NumberText(u / g);
     }
+    w.Add(NumberStep(ResultTerm()));
+    Record(w);
     SetStatus("036");
 }
 
 void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
     SetStatus("038");
+    Working w =
+        NewWorking(toCompound ? WorkingKind::ToCompound : WorkingKind::ToFraction, op.subject);
+    w.Add(NumberStep(OperandTerm(op)));
     if (toCompound) {
         SetForm(op, true);
         std::int64_t d = Value(op.den);
@@ -243,7 +269,13 @@ void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
     } else {
         const std::int64_t v = Improper(op.num, op.den, op.whole);
         if (!InRange(v)) {
-            RefuseTooLarge();
+            w.kind = WorkingKind::NotConverted;
+            w.what = w.subject == Subject::First ? RangeValue::FirstImproper
+                                                 : RangeValue::SecondImproper;
+            w.value = v;
+            w.kept = OperandTerm(op);
+            RefuseTooLarge(w.what, v);
+            Record(w);
             SetStatus("036");
             return;
         }
@@ -251,6 +283,8 @@ void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
         SetText(op.whole, "0");
         SetForm(op, false);
     }
+    w.Add(NumberStep(OperandTerm(op)));
+    Record(w);
     SetStatus("036");
 }
 
@@ -259,6 +293,9 @@ void CalculatorState::ConvertSecond(bool toCompound) { ConvertOperand(Second(), 
 
 void CalculatorState::ConvertResult(bool toCompound) {
     SetStatus("038");
+    Working w =
+        NewWorking(toCompound ? WorkingKind::ToCompound : WorkingKind::ToFraction, Subject::Result);
+    w.Add(NumberStep(ResultTerm()));
     std::int64_t u = ValueOf(lblRU_Caption), d = ValueOf(lblRD_Caption);
     if (toCompound) {
         lblRF_Visible = true;
@@ -274,6 +311,12 @@ void CalculatorState::ConvertResult(bool toCompound) {
         cmdR.Caption[1] = LangText("024");
         lblRF_Visible = false;
     }
+    // Inside the calculate command this only returns the result to fraction form: the
+    // calculation's own working covers it.
+    if (!calculating_) {
+        w.Add(NumberStep(ResultTerm()));
+        Record(w);
+    }
     SetStatus("036");
 }
 
@@ -285,6 +328,12 @@ void CalculatorState::CmdCalculate_Click() {
     std::string previousWhole = lblRF_Caption;
     lblRF_Caption = "0";
     refused_ = false;
+    calculating_ = true;
+    // The fields do not change while the command runs, so this is the exercise each operation
+    // loads.
+    pending_ = NewWorking(WorkingKind::Calculation, Subject::Result);
+    const Sign signs[] = {Sign::Plus, Sign::Plus, Sign::Minus, Sign::Times, Sign::Divide};
+    pending_.Add(PairStep(Entered(1), signs[static_cast<int>(Operation)], Entered(2)));
     switch (Operation) {
     case vendilo::Operation::Addition: CalcSum(); break;
     case vendilo::Operation::Subtraction: CalcDifference(); break;
@@ -296,6 +345,14 @@ void CalculatorState::CmdCalculate_Click() {
     if (lblRF_Visible) cmdR_Click(1);
     SetStatus("038");
     TestResult();
+    calculating_ = false;
+    if (refused_) {
+        pending_.count = 1;  // the exercise alone
+        pending_.kept = ResultTerm();
+    } else {
+        pending_.Add(NumberStep(ResultTerm()));
+    }
+    Record(pending_);
 }
 
 std::int64_t CalculatorState::Improper(Field num, Field den, Field whole) const {
@@ -313,6 +370,16 @@ bool CalculatorState::LoadOperands(OperandPair& w) const {
     return InRange(w.n1) && InRange(w.n2);
 }
 
+bool CalculatorState::LoadedInRange(const OperandPair& w) {
+    if (!InRange(w.n1))
+        RefuseTooLarge(RangeValue::FirstImproper, w.n1);
+    else if (!InRange(w.n2))
+        RefuseTooLarge(RangeValue::SecondImproper, w.n2);
+    else
+        return true;
+    return false;
+}
+
 void CalculatorState::Keep(const OperandPair& w) {
     N1 = static_cast<std::int32_t>(w.n1);
     D1 = static_cast<std::int32_t>(w.d1);
@@ -320,16 +387,29 @@ void CalculatorState::Keep(const OperandPair& w) {
     D2 = static_cast<std::int32_t>(w.d2);
 }
 
+void CalculatorState::AddImproperStep(const OperandPair& w, Sign op) {
+    if (!mnuNOFC.checked && !mnuNOSC.checked) return;
+    pending_.Add(
+        PairStep({S1_Visible, false, 0, w.n1, w.d1}, op, {S2_Visible, false, 0, w.n2, w.d2}));
+}
+
 void CalculatorState::AddOrSubtract(bool subtract) {
     const int sign = SignCase(S1_Visible, S2_Visible, subtract);
+    const Sign op = subtract ? Sign::Minus : Sign::Plus;
     OperandPair w;
-    bool ok = LoadOperands(w);
-    if (ok) {
-        w = ToCommonDenominator(w);
-        ok = InRange(w);
-    }
-    if (ok && (sign == 2 || sign == -2)) ok = InRange(w.n1 + w.n2);
-    if (!ok) return RefuseTooLarge();
+    LoadOperands(w);
+    if (!LoadedInRange(w)) return;
+    AddImproperStep(w, op);
+    const bool scaled = w.d1 != w.d2;
+    w = ToCommonDenominator(w);
+    if (!InRange(w.n1)) return RefuseTooLarge(RangeValue::FirstOverCommon, w.n1);
+    if (!InRange(w.n2)) return RefuseTooLarge(RangeValue::SecondOverCommon, w.n2);
+    if (!InRange(w.d1)) return RefuseTooLarge(RangeValue::CommonDenominator, w.d1);
+    if ((sign == 2 || sign == -2) && !InRange(w.n1 + w.n2))
+        return RefuseTooLarge(RangeValue::ResultNumerator, w.n1 + w.n2);
+    if (scaled)
+        pending_.Add(
+            PairStep({S1_Visible, false, 0, w.n1, w.d1}, op, {S2_Visible, false, 0, w.n2, w.d2}));
     Keep(w);
     ShowSignedResult(sign);
 }
@@ -349,11 +429,16 @@ void CalculatorState::SetProductSign() { SR_Visible = ProductIsNegative(S1_Visib
 void CalculatorState::CalcProduct() {
     SetStatus("038");
     OperandPair w;
-    if (!LoadOperands(w)) return RefuseTooLarge();
+    LoadOperands(w);
+    if (!LoadedInRange(w)) return;
+    AddImproperStep(w, Sign::Times);
     const std::int64_t numerator = w.n2 * w.n1, denominator = w.d2 * w.d1;
-    if (!InRange(numerator) || !InRange(denominator)) return RefuseTooLarge();
+    if (!InRange(numerator)) return RefuseTooLarge(RangeValue::ResultNumerator, numerator);
+    if (!InRange(denominator)) return RefuseTooLarge(RangeValue::ResultDenominator, denominator);
     SetProductSign();
     Keep(w);
+    pending_.Add(
+        ProductStep(SR_Visible, {false, false, 0, w.n1, w.d1}, {false, false, 0, w.n2, w.d2}));
     lblRU_Caption = NumberText(numerator);
     lblRD_Caption = NumberText(denominator);
     SetStatus("036");
@@ -362,28 +447,98 @@ void CalculatorState::CalcProduct() {
 // The divisor is tested as an improper numerator whatever its form, and kept in N2 as tested.
 void CalculatorState::CalcQuotient() {
     const std::int64_t divisor = Improper(Field::txt2U, Field::txt2D, Field::txt2F);
-    if (!InRange(divisor)) return RefuseTooLarge();
+    if (!InRange(divisor)) return RefuseTooLarge(RangeValue::SecondImproper, divisor);
     N2 = static_cast<std::int32_t>(divisor);
     if (N2 == 0) {
         refused_ = true;
+        pending_.kind = WorkingKind::DivisionByZero;
         if (Port) Port->ShowMessage(LangText("042"), LangText("041"), MessageIcon::Error);
         return;
     }
     SetStatus("038");
     OperandPair w;
-    if (!LoadOperands(w)) return RefuseTooLarge();
+    LoadOperands(w);
+    if (!LoadedInRange(w)) return;
+    AddImproperStep(w, Sign::Divide);
     const std::int64_t numerator = w.n1 * w.d2, denominator = w.d1 * w.n2;
-    if (!InRange(numerator) || !InRange(denominator)) return RefuseTooLarge();
+    if (!InRange(numerator)) return RefuseTooLarge(RangeValue::ResultNumerator, numerator);
+    if (!InRange(denominator)) return RefuseTooLarge(RangeValue::ResultDenominator, denominator);
     SetProductSign();
     Keep(w);
+    // Dividing is multiplying by the reciprocal of the divisor.
+    pending_.Add(PairStep({S1_Visible, false, 0, w.n1, w.d1}, Sign::Times,
+                          {S2_Visible, false, 0, w.d2, w.n2}));
     lblRU_Caption = NumberText(numerator);
     lblRD_Caption = NumberText(denominator);
     SetStatus("036");
 }
 
-void CalculatorState::RefuseTooLarge() {
+void CalculatorState::RefuseTooLarge(RangeValue what, std::int64_t value) {
     refused_ = true;
+    if (calculating_) {
+        pending_.kind = WorkingKind::TooLarge;
+        pending_.what = what;
+        pending_.value = value;
+    }
     if (Port) Port->ShowMessage(TooLargeText(Lang), LangText("041"), MessageIcon::Error);
+}
+
+// Working.
+
+Term CalculatorState::ResultTerm() const {
+    return {SR_Visible, lblRF_Visible, ValueOf(lblRF_Caption), ValueOf(lblRU_Caption),
+            ValueOf(lblRD_Caption)};
+}
+
+Term CalculatorState::OperandTerm(const Operand& op) const {
+    return {op.negative, op.wholeVisible, op.wholeVisible ? Value(op.whole) : 0, Value(op.num),
+            Value(op.den)};
+}
+
+Term CalculatorState::OperandTerm(int k) const {
+    const bool compound = k == 1 ? txt1F_Visible : txt2F_Visible;
+    const Field whole = k == 1 ? Field::txt1F : Field::txt2F;
+    return {k == 1 ? S1_Visible : S2_Visible, compound, compound ? Value(whole) : 0,
+            Value(k == 1 ? Field::txt1U : Field::txt2U),
+            Value(k == 1 ? Field::txt1D : Field::txt2D)};
+}
+
+// The operations read the form from the check marks.
+Term CalculatorState::Entered(int k) const {
+    const bool compound = (k == 1 ? mnuNOFC : mnuNOSC).checked;
+    const Field num = k == 1 ? Field::txt1U : Field::txt2U;
+    const Field den = k == 1 ? Field::txt1D : Field::txt2D;
+    const Field whole = k == 1 ? Field::txt1F : Field::txt2F;
+    return {k == 1 ? S1_Visible : S2_Visible, compound, compound ? Value(whole) : 0, Value(num),
+            Value(den)};
+}
+
+void CalculatorState::Record(Working w) {
+    FinishDecimal(w);
+    if (w.subject == Subject::Result) {
+        if (w.kind == WorkingKind::Calculation || w.kind == WorkingKind::DivisionByZero ||
+            w.kind == WorkingKind::TooLarge)
+            ResultWorking.clear();
+        // The calculation stays first; of the later steps the latest are kept.
+        if (ResultWorking.size() == kResultWorkingLines)
+            ResultWorking.erase(ResultWorking.begin() + 1);
+        ResultWorking.push_back(w);
+    }
+    if (Sink) Sink->Record(w);
+}
+
+void CalculatorState::EnterOperand(int k, const Term& t) {
+    const Operand op = k == 1 ? First() : Second();
+    if (k == 1) {
+        t.negative ? mnuNOFN_Click() : mnuNOFP_Click();
+        t.compound ? mnuNOFC_Click() : mnuNOFF_Click();
+    } else {
+        t.negative ? mnuNOSN_Click() : mnuNOSP_Click();
+        t.compound ? mnuNOSC_Click() : mnuNOSF_Click();
+    }
+    if (t.compound) SetText(op.whole, NumberText(t.whole));
+    SetText(op.num, NumberText(t.numerator));
+    SetText(op.den, NumberText(t.denominator));
 }
 
 }  // namespace vendilo

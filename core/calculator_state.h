@@ -12,10 +12,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/controls.h"
 #include "core/fraction_arithmetic.h"
 #include "core/ui_port.h"
+#include "core/working.h"
 
 namespace vendilo {
 
@@ -80,6 +82,21 @@ public:
     // Where message boxes go; none means they are skipped.
     UiPort* Port = nullptr;
 
+    // The working of the result as it now stands: its calculation first, then the reductions and
+    // conversions of it since (the latest few). Every finished working also goes to Sink.
+    std::vector<Working> ResultWorking;
+    WorkingSink* Sink = nullptr;
+    static constexpr std::size_t kResultWorkingLines = 4;
+
+    // The result and the operands (1 or 2) as they are shown.
+    Term ResultTerm() const;
+    Term OperandTerm(int k) const;
+
+    // Writes a number into operand k (1 or 2) the way a user would enter it: sign and form
+    // through the number options, then whole part, numerator and denominator through the text
+    // rule, so the operand's test runs as it does for typing.
+    void EnterOperand(int k, const Term& t);
+
     // The number fields, with the text rule: a write that changes the text runs the field's change
     // handler before it returns; writing the same text runs nothing.
     const std::string& Text(Field f) const { return texts_[static_cast<std::size_t>(f)]; }
@@ -91,6 +108,8 @@ public:
     // Text lookup in the current language.
     std::string_view LangText(std::string_view code) const;
     void SetStatus(std::string_view code);
+    // Shows a text that has no code in the string table (it must outlive the status).
+    void ShowStatusText(std::string_view text);
 
     // Entry fields.
     void Change(Field f);
@@ -145,7 +164,13 @@ private:
     void AddOrSubtract(bool subtract);
     void SetProductSign();
     void ShowSignedResult(int signCase);
-    void RefuseTooLarge();
+    void RefuseTooLarge(RangeValue what, std::int64_t value);
+    bool LoadedInRange(const OperandPair& w);  // refuses the first improper numerator too large
+
+    Term OperandTerm(const Operand& op) const;
+    Term Entered(int k) const;  // an operand as the operations load it
+    void AddImproperStep(const OperandPair& w, Sign op);
+    void Record(Working w);
 
     // The value of each field, read once when its text is written: every handler and test reads
     // the fields afresh, several times per keystroke.
@@ -153,7 +178,9 @@ private:
 
     std::array<std::string, kFieldCount> texts_;
     std::array<std::int64_t, kFieldCount> values_{0, 1, 0, 0, 1, 0};
-    bool refused_ = false;  // set when the running calculation was refused
+    bool refused_ = false;      // set when the running calculation was refused
+    bool calculating_ = false;  // inside the calculate command: its steps are one working
+    Working pending_;           // the calculation's working while it runs
 };
 
 }  // namespace vendilo

@@ -13,6 +13,21 @@ Form1Model::Form1Model() {
     }
     win.CBar1 = BandBar(std::move(bands[0]));
     win.CBar2 = BandBar(std::move(bands[1]));
+    calc.Sink = &tape;
+}
+
+Form1Model::Form1Model(const Form1Model& other)
+    : calc(other.calc), win(other.win), tape(other.tape), Clipboard(other.Clipboard) {
+    calc.Sink = &tape;
+}
+
+Form1Model& Form1Model::operator=(const Form1Model& other) {
+    calc = other.calc;
+    win = other.win;
+    tape = other.tape;
+    Clipboard = other.Clipboard;
+    calc.Sink = &tape;
+    return *this;
 }
 
 void Form1Model::Form_Load() {

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "core/calculator_state.h"
+#include "core/window/clipboard_port.h"
 #include "core/window/commands.h"
+#include "core/window/tape.h"
 #include "core/window/window_state.h"
 
 namespace vendilo {
@@ -22,9 +24,14 @@ inline constexpr int kKeyAlt = 18, kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKe
 class Form1Model {
 public:
     Form1Model();
+    // The calculator tells the tape of this model, also in a copy.
+    Form1Model(const Form1Model& other);
+    Form1Model& operator=(const Form1Model& other);
 
     CalculatorState calc;
     WindowState win;
+    Tape tape;
+    ClipboardPort* Clipboard = nullptr;  // none: copying does nothing, pasting finds nothing
 
     void SetPort(UiPort* port) { calc.Port = port; }
     UiPort* Port() const { return calc.Port; }
@@ -96,7 +103,21 @@ public:
     void Form_MouseDown(int button, int shift, int xTwips, int yTwips);
     void Lint_Timer();
 
+    // The result and the tape (form1_model_working.cpp).
+    std::string ResultWorkingText() const;  // one line per working, as the tooltip shows it
+    void CopyResult();
+    void CopyWorking();
+    void UseResultAsFirst();
+    void UseResultAsSecond();
+    void PasteIntoFirst();
+    void PasteIntoSecond();
+    void ShowTape();
+    void TapeClosed();
+    void TapeCopy();
+    void TapeClear();
+
 private:
+    void PasteInto(int k);
     void SelectOperation(Operation operation);
     void ShowOperationTexts(Operation operation);
     void SetToolTip(Command c, std::string text);

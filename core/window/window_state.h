@@ -46,6 +46,9 @@ struct WindowState {
     std::array<StatusPanel, 4> Panels;  // panel 1 is Panels[0]; its text is the calculator's Status
 
     bool Lint_Enabled = false;
+
+    // The tape window, beside the main window.
+    bool frmTape_Visible = false;
 };
 
 }  // namespace vendilo

@@ -1,0 +1,21 @@
+#pragma once
+// Reads a number pasted into an operand: what Copy writes and what people type elsewhere
+// ("3/4", "-1 3/4", "1 1/2", "7", "0.75", "-2.5"). A decimal becomes its fraction in lowest
+// terms; a written fraction is kept as written.
+
+#include <string_view>
+
+#include "core/working.h"
+
+namespace vendilo {
+
+enum class PasteError { None, Empty, NotANumber, ZeroDenominator, OutOfRange };
+
+struct PastedNumber {
+    PasteError error = PasteError::None;
+    Term term;  // when error is None
+};
+
+PastedNumber ReadPastedNumber(std::string_view text);
+
+}  // namespace vendilo
