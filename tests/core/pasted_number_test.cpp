@@ -1,0 +1,67 @@
+// Reading a pasted number: what Copy writes, what people type elsewhere, and what is refused.
+
+#include "core/pasted_number.h"
+
+#include <gtest/gtest.h>
+
+namespace vendilo {
+namespace {
+
+struct PasteCase {
+    std::string_view text;
+    PasteError error;
+    Term term;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class PasteTest : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteTest, ReadsOrRefuses) {
+    const PastedNumber p = ReadPastedNumber(GetParam().text);
+    EXPECT_EQ(p.error, GetParam().error);
+    if (p.error == PasteError::None) {
+        EXPECT_EQ(p.term, GetParam().term);
+    }
+}
+
+constexpr PasteError kOk = PasteError::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PasteTest,
+    ::testing::Values(PasteCase{"3/4", kOk, {false, false, 0, 3, 4}},
+                      PasteCase{"-1 3/4", kOk, {true, true, 1, 3, 4}},
+                      PasteCase{"1 1/2", kOk, {false, true, 1, 1, 2}},
+                      PasteCase{"7", kOk, {false, false, 0, 7, 1}},
+                      PasteCase{"0.75", kOk, {false, false, 0, 3, 4}},
+                      PasteCase{"-2.5", kOk, {true, false, 0, 5, 2}},
+                      PasteCase{"6/8", kOk, {false, false, 0, 6, 8}},  // kept as written
+                      PasteCase{"\u22121/4", kOk, {true, false, 0, 1, 4}},
+                      PasteCase{"  3 / 4\r\n", kOk, {false, false, 0, 3, 4}},
+                      PasteCase{"+0,5", kOk, {false, false, 0, 1, 2}},
+                      PasteCase{".5", kOk, {false, false, 0, 1, 2}},
+                      PasteCase{"2.", kOk, {false, false, 0, 2, 1}},
+                      PasteCase{"1.50000000000000000000", kOk, {false, false, 0, 3, 2}},
+                      PasteCase{"-0", kOk, {false, false, 0, 0, 1}},
+                      PasteCase{"2147483647", kOk, {false, false, 0, 2147483647, 1}},
+                      PasteCase{"0.000000001", kOk, {false, false, 0, 1, 1000000000}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, PasteTest,
+    ::testing::Values(
+        PasteCase{"", PasteError::Empty, {}}, PasteCase{" \n", PasteError::Empty, {}},
+        PasteCase{"a", PasteError::NotANumber, {}}, PasteCase{"3/4x", PasteError::NotANumber, {}},
+        PasteCase{"1/2/3", PasteError::NotANumber, {}},
+        PasteCase{"1.5/2", PasteError::NotANumber, {}}, PasteCase{"-", PasteError::NotANumber, {}},
+        PasteCase{"1 2", PasteError::NotANumber, {}}, PasteCase{"1e3", PasteError::NotANumber, {}},
+        PasteCase{"1/0", PasteError::ZeroDenominator, {}},
+        PasteCase{"2 1/0", PasteError::ZeroDenominator, {}},
+        PasteCase{"2147483648", PasteError::OutOfRange, {}},
+        PasteCase{"99999999999999999999999", PasteError::OutOfRange, {}},
+        PasteCase{"1/2147483648", PasteError::OutOfRange, {}},
+        PasteCase{"0.0000000001", PasteError::OutOfRange, {}},
+        PasteCase{"2147483647.5", PasteError::OutOfRange, {}},
+        PasteCase{"2147483647 1/2", PasteError::OutOfRange, {}}));
+
+}  // namespace
+}  // namespace vendilo

@@ -1,0 +1,211 @@
+// Copying the result and its working, carrying the result into an operand, pasting into an
+// operand, and the tape's commands, with a clipboard that is a string.
+
+#include <gtest/gtest.h>
+
+#include "core/window/form1_model.h"
+#include "tests/window/model_fixture.h"
+
+namespace vendilo {
+namespace {
+
+using form_test::ChangedNames;
+using form_test::Loaded;
+using form_test::Snapshot;
+
+class StringClipboard : public ClipboardPort {
+public:
+    std::string ReadText() override { return text; }
+    void WriteText(std::string_view t) override { text = t; }
+    std::string text;
+};
+
+class ResultCommandsTest : public ::testing::Test {
+protected:
+    ResultCommandsTest() : m(Loaded()) {
+        m.Clipboard = &clipboard;
+        m.SetPort(&port);
+    }
+
+    // Operand 1 as entered ("-", whole part only in compound form), then operation and the
+    // calculation.
+    void Calculate(std::string_view u1, std::string_view d1, void (Form1Model::*op)(),
+                   std::string_view u2, std::string_view d2) {
+        m.calc.SetText(Field::txt1U, u1);
+        m.calc.SetText(Field::txt1D, d1);
+        m.calc.SetText(Field::txt2U, u2);
+        m.calc.SetText(Field::txt2D, d2);
+        (m.*op)();
+        m.calc.CmdCalculate_Click();
+    }
+
+    std::string Operand(int k) const {
+        const CalculatorState& c = m.calc;
+        const bool first = k == 1;
+        std::string s = (first ? c.S1_Visible : c.S2_Visible) ? "-" : "";
+        if (first ? c.txt1F_Visible : c.txt2F_Visible)
+            s += c.Text(first ? Field::txt1F : Field::txt2F) + " ";
+        return s + c.Text(first ? Field::txt1U : Field::txt2U) + "/" +
+               c.Text(first ? Field::txt1D : Field::txt2D);
+    }
+
+    Form1Model m;
+    StringClipboard clipboard;
+    form_test::RecordingPort port;
+};
+
+TEST_F(ResultCommandsTest, CopyResultWritesPlainText) {
+    Calculate("1", "2", &Form1Model::mnuMOS_Click, "3", "4");
+    m.calc.cmdR_Click(0);
+    m.CopyResult();
+    EXPECT_EQ(clipboard.text, "-1/4");
+
+    Calculate("7", "4", &Form1Model::mnuMOS_Click, "7", "2");  // 7/4 − 7/2 = −14/8
+    m.calc.cmdR_Click(0);
+    m.calc.cmdR_Click(1);
+    m.CopyResult();
+    EXPECT_EQ(clipboard.text, "-1 3/4");
+
+    Calculate("10", "2", &Form1Model::mnuMOM_Click, "1", "1");
+    m.calc.cmdR_Click(0);
+    m.CopyResult();
+    EXPECT_EQ(clipboard.text, "5");
+}
+
+TEST_F(ResultCommandsTest, CopyWorkingWritesEveryLineOfTheTooltip) {
+    Calculate("1", "2", &Form1Model::mnuMOS_Click, "3", "4");
+    m.calc.cmdR_Click(0);
+    m.CopyWorking();
+    EXPECT_EQ(clipboard.text,
+              "1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25\n"
+              "Result, reduced by the greatest common divisor 2: −2/8 = −1/4 = −0.25");
+    EXPECT_EQ(clipboard.text, m.ResultWorkingText());
+}
+
+// The result goes into an operand the way typing would put it there: sign, form, numbers, and
+// the operand's own test.
+struct UseCase {
+    std::string_view result;  // made by the steps below
+    void (Form1Model::*use)();
+    int operand;
+    std::string_view shown;
+    std::array<bool, 2> buttons;
+};
+
+class UseResultTest : public ResultCommandsTest, public ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(UseResultTest, WritesThroughTheTextRule) {
+    const UseCase& c = GetParam();
+    if (c.result == "-2 1/6") {
+        m.calc.mnuNOFN_Click();
+        Calculate("13", "6", &Form1Model::mnuMOA_Click, "0", "1");
+        m.calc.cmdR_Click(1);
+    } else {
+        Calculate("6", "8", &Form1Model::mnuMOM_Click, "1", "1");  // 6/8
+    }
+    // The other operand in the other form first, so the form has to change.
+    if (c.operand == 1 && c.result == "6/8") m.calc.mnuNOFC_Click();
+    (m.*c.use)();
+    EXPECT_EQ(Operand(c.operand), c.shown);
+    const ButtonPair& pair = c.operand == 1 ? m.calc.Cmd1 : m.calc.Cmd2;
+    EXPECT_EQ(pair.Enabled, c.buttons);
+    EXPECT_EQ(c.operand == 1 ? m.calc.FirstCompound : m.calc.SecondCompound, c.result == "-2 1/6");
+    EXPECT_EQ(m.calc.Status, "Ready");
+    const std::int32_t n = c.operand == 1 ? m.calc.N1 : m.calc.N2;
+    EXPECT_EQ(n, c.result == "6/8" ? 6 : 1);  // the cache follows the field
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Both, UseResultTest,
+    ::testing::Values(UseCase{"-2 1/6", &Form1Model::UseResultAsFirst, 1, "-2 1/6", {false, true}},
+                      UseCase{"-2 1/6", &Form1Model::UseResultAsSecond, 2, "-2 1/6", {false, true}},
+                      // The test ran while the operand was in compound form, so convert stays on.
+                      UseCase{"6/8", &Form1Model::UseResultAsFirst, 1, "6/8", {true, true}},
+                      UseCase{"6/8", &Form1Model::UseResultAsSecond, 2, "6/8", {true, false}}));
+
+TEST_F(ResultCommandsTest, CopyAndPasteRoundTrip) {
+    Calculate("13", "6", &Form1Model::mnuMOS_Click, "1", "1");  // 13/6 − 1/1 = 7/6
+    m.calc.cmdR_Click(1);
+    m.CopyResult();
+    ASSERT_EQ(clipboard.text, "1 1/6");
+    m.PasteIntoSecond();
+    EXPECT_EQ(Operand(2), "1 1/6");
+    m.calc.mnuNOFN_Click();
+    m.CopyResult();
+    m.PasteIntoFirst();
+    EXPECT_EQ(Operand(1), "1 1/6");  // the sign comes from the clipboard
+}
+
+struct OperandPasteCase {
+    std::string_view clipboard, shown;
+};
+
+class PasteIntoOperandTest : public ResultCommandsTest,
+                             public ::testing::WithParamInterface<OperandPasteCase> {};
+
+TEST_P(PasteIntoOperandTest, WritesWhatItReads) {
+    clipboard.text = GetParam().clipboard;
+    m.PasteIntoFirst();
+    EXPECT_EQ(Operand(1), GetParam().shown);
+    EXPECT_EQ(m.calc.Status, "Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PasteIntoOperandTest,
+    ::testing::Values(OperandPasteCase{"3/4", "3/4"}, OperandPasteCase{"-1 3/4", "-1 3/4"},
+                      OperandPasteCase{"1 1/2", "1 1/2"}, OperandPasteCase{"7", "7/1"},
+                      OperandPasteCase{"0.75", "3/4"}, OperandPasteCase{"-2.5", "-5/2"}));
+
+struct RefusalCase {
+    std::string_view clipboard;
+    int lang;
+    std::string_view status;
+};
+
+class PasteRefusalTest : public ResultCommandsTest,
+                         public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PasteRefusalTest, SaysWhyAndChangesNothingElse) {
+    const RefusalCase& c = GetParam();
+    void (Form1Model::*languages[])() = {&Form1Model::mnuEn_Click, &Form1Model::mnuRu_Click,
+                                         &Form1Model::mnuLt_Click, &Form1Model::mnuDE_Click};
+    (m.*languages[c.lang - 1])();
+    m.calc.SetText(Field::txt2U, "5");
+    clipboard.text = c.clipboard;
+    const std::string before = Snapshot(m);
+    m.PasteIntoSecond();
+    EXPECT_EQ(m.calc.Status, c.status);
+    EXPECT_EQ(ChangedNames(before, Snapshot(m)), std::vector<std::string>{"Status"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, PasteRefusalTest,
+    ::testing::Values(RefusalCase{"", 1, "Nothing to paste"}, RefusalCase{"x", 1, "Not a number"},
+                      RefusalCase{"1/0", 1, "The denominator is zero"},
+                      RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
+                      RefusalCase{"abc", 2, "Это не число"},
+                      RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
+                      RefusalCase{"\n", 4, "Nichts zum Einfugen"}));
+
+TEST_F(ResultCommandsTest, WithoutAClipboardNothingHappens) {
+    m.Clipboard = nullptr;
+    m.CopyResult();
+    m.PasteIntoFirst();
+    EXPECT_EQ(m.calc.Status, "Nothing to paste");
+}
+
+TEST_F(ResultCommandsTest, TapeCommands) {
+    Calculate("1", "2", &Form1Model::mnuMOA_Click, "1", "3");
+    m.ShowTape();
+    EXPECT_TRUE(m.win.frmTape_Visible);
+    m.TapeCopy();
+    EXPECT_EQ(clipboard.text, "1/2 + 1/3 = 3/6 + 2/6 = 5/6 = 0.8(3)");
+    m.TapeClear();
+    m.TapeCopy();
+    EXPECT_EQ(clipboard.text, "");
+    m.TapeClosed();
+    EXPECT_FALSE(m.win.frmTape_Visible);
+}
+
+}  // namespace
+}  // namespace vendilo
