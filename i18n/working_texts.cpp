@@ -73,6 +73,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Phrase::Count)> kTexts{{
      "Skaicius per didelis skaiciuotuvui", "Die Zahl ist zu gross fur den Rechner"},
     {"Result menu", "Меню результата", "Rezultato meniu", "Ergebnis-Menu"},
     {"Number menu", "Меню числа", "Skaiciaus meniu", "Zahlen-Menu"},
+    {"&Edit", "&Правка", "&Redaguoti", "&Bearbeiten"},
 }};
 
 }  // namespace

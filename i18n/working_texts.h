@@ -43,6 +43,7 @@ enum class Phrase {
     PasteOutOfRange,
     ResultMenu,
     OperandMenu,
+    EditMenu,
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,9 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     client_->installEventFilter(this);
     createActions();
     createMenus();
+    createContextMenus();
+    createTape();
+    model_.Clipboard = this;
     for (NumberField* f : fields_) f->setMenuKeys(menuKeys());
     // The window is exactly its client area plus whatever menu bar is shown.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,6 +68,7 @@ Form1::~Form1() {
     // Qt deletes the controls after this body; a focus change meanwhile must not reach them.
     disconnect(followFocus_);
     model_.SetPort(nullptr);
+    model_.Clipboard = nullptr;
 }
 
 void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this); }
@@ -119,6 +124,8 @@ void Form1::Refresh() {
     setToolTipIfChanged(CmdCalculate_, qs(w.CmdCalculate_ToolTip));
 
     refreshStatusBar();
+    refreshResultWorking();
+    refreshTape();
 
     // Enabling a timer that already runs leaves its period running.
     if (w.Lint_Enabled && !Lint_->isActive()) Lint_->start();
@@ -200,6 +207,10 @@ void Form1::PopupViewMenu(int xTwips, int yTwips) {
     viewMenu()->exec(client_->mapToGlobal(QPoint(px(xTwips), px(yTwips))));
 }
 
+std::string Form1::ReadText() { return utf8(QApplication::clipboard()->text()); }
+
+void Form1::WriteText(std::string_view text) { QApplication::clipboard()->setText(qs(text)); }
+
 void Form1::keyPressEvent(QKeyEvent* e) {
     // Only keys pressed while none of the controls has the focus are the window's; a key that a
     // control ignored and passed up is not.
@@ -220,6 +231,7 @@ void Form1::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (contextEvent(watched, e)) return true;
     // A press that no control kept ends at the client area: that is the window's own surface.
     // It is taken here rather than in the window, because Qt passes a press up with its position
     // rounded to whole pixels, and at fractional scale factors the twips would be off.

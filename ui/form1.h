@@ -7,6 +7,9 @@
 #include <array>
 #include <vector>
 
+#include <QPointer>
+
+#include "core/window/clipboard_port.h"
 #include "core/window/form1_model.h"
 #include "i18n/spoken_names.h"
 #include "ui/image_list.h"
@@ -24,8 +27,9 @@ class BandBar;
 class MinusBar;
 class NumberField;
 class StatusBar;
+class TapeWindow;
 
-class Form1 : public QMainWindow, public vendilo::UiPort {
+class Form1 : public QMainWindow, public vendilo::UiPort, public vendilo::ClipboardPort {
     Q_OBJECT
 
 public:
@@ -45,10 +49,14 @@ public:
     void ShowMessage(std::string_view text, std::string_view title,
                      vendilo::MessageIcon icon) override;
     void PopupViewMenu(int xTwips, int yTwips) override;
+    std::string ReadText() override;
+    void WriteText(std::string_view text) override;
 
     QWidget* clientArea() const { return client_; }
     QMenu* viewMenu() const { return menu(vendilo::Menu::View); }
     NumberField* field(vendilo::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
+    QMenu* contextMenu(vendilo::Menu m) const { return menu(m); }
+    TapeWindow* tapeWindow() const { return tape_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -75,6 +83,14 @@ private:
     void createMenus();
     void refreshMenus();
     QMenu* menu(vendilo::Menu m) const { return menus_[static_cast<std::size_t>(m)]; }
+    // form1_context_menus.cpp
+    void createContextMenus();
+    bool contextEvent(QObject* watched, QEvent* e);
+    void openContextMenu(vendilo::Menu m, QPoint globalPos, NumberField* editing);
+    void refreshResultWorking();
+    void createTape();
+    void refreshTape();
+    void tapeClosed();
 
     QList<QKeySequence> menuKeys() const;
     void fieldEdited(vendilo::Field f);
@@ -126,6 +142,20 @@ private:
         vendilo::MenuItemRef item;
     };
     std::vector<MenuBinding> menuItems_;
+    struct CaptionBinding {
+        QAction* action;
+        vendilo::Command command;
+    };
+    std::vector<CaptionBinding> ownItems_;  // captions from the small text table
+    // The widgets whose context menu and menu keys open one of the context menus.
+    struct ContextBinding {
+        QWidget* widget;
+        vendilo::Menu menu;
+    };
+    std::vector<ContextBinding> contextWidgets_;
+    TapeWindow* tape_ = nullptr;
+    int tapeRaised_ = 0;
+    QPointer<QWidget> focusBeforeTape_;
     std::array<QAction*, vendilo::kCommandCount> actions_{};
     std::array<QMenu*, vendilo::kMenuCount> menus_{};  // [0] for Menu::None stays empty
 

@@ -13,10 +13,13 @@ void Form1::createActions() {
         if (info.menuItem.empty()) continue;
         auto* action = new QAction(this);
         action->setObjectName(qs(info.menuItem));
-        action->setCheckable(true);  // every item with a handler shows a check mark
+        const bool own = info.caption != Phrase::Count;
+        // Every item of the calculator's menus shows a check mark; the context menus' do not.
+        action->setCheckable(!own);
         if (!info.shortcut.empty()) {
             action->setShortcut(keySequence(info.shortcut));
-            action->setShortcutContext(Qt::WindowShortcut);
+            action->setShortcutContext(info.allWindows ? Qt::ApplicationShortcut
+                                                       : Qt::WindowShortcut);
             // Also on the window itself, so the keys act while the menu bar is hidden.
             addAction(action);
         }
@@ -26,7 +29,10 @@ void Form1::createActions() {
             Refresh();  // also puts back a check mark that the trigger itself flipped
         });
         actions_[static_cast<std::size_t>(command)] = action;
-        menuItems_.push_back({action, info.item});
+        if (own)
+            ownItems_.push_back({action, command});
+        else
+            menuItems_.push_back({action, info.item});
     }
 }
 
@@ -69,6 +75,8 @@ void Form1::refreshMenus() {
         if (binding.action->isCheckable()) binding.action->setChecked(item.checked);
         binding.action->setVisible(item.visible);
     }
+    for (const CaptionBinding& binding : ownItems_)
+        binding.action->setText(qs(m.Caption(binding.command)));
     const WindowState& w = m.Window();
     const bool anyMenu = w.mnuMO.visible || w.mnuNO.visible || w.mnuLg.visible;
     if (menuBar()->isVisibleTo(this) != anyMenu) menuBar()->setVisible(anyMenu);

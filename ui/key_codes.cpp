@@ -39,6 +39,12 @@ int mouseButtonCode(Qt::MouseButton button) {
     }
 }
 
+bool isMenuKey(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+           (e->key() == Qt::Key_F10 && held == Qt::ShiftModifier);
+}
+
 QKeySequence keySequence(KeyChord chord) {
     int key = chord.keyCode;  // letters and digits are the same in both
     if (key >= vendilo::kKeyF1 && key < vendilo::kKeyF1 + 24)

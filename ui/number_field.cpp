@@ -1,5 +1,6 @@
 #include "ui/number_field.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -7,6 +8,8 @@
 #include <QScrollBar>
 
 #include "core/field_text.h"
+
+#include "ui/key_codes.h"
 
 namespace vendilo::ui {
 
@@ -115,6 +118,11 @@ void NumberField::keyPressEvent(QKeyEvent* e) {
         emit enterPressed();
         return;
     }
+    if (isMenuKey(e)) {
+        e->accept();
+        emit menuKeyPressed();
+        return;
+    }
     const QString typed = e->text();
     const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -123,6 +131,16 @@ void NumberField::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* e) {
+    // The mouse gets the editing menu; the keyboard gets the operand's, which holds it.
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        e->accept();
+        emit menuKeyPressed();
+        return;
+    }
+    QPlainTextEdit::contextMenuEvent(e);
 }
 
 void NumberField::focusInEvent(QFocusEvent* e) {

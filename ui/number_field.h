@@ -36,6 +36,8 @@ public:
 signals:
     void focusReceived();
     void enterPressed();
+    // The menu key or Shift+F10: the operand's menu is asked for rather than the editing menu.
+    void menuKeyPressed();
 
 protected:
     bool event(QEvent* e) override;
@@ -43,6 +45,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void paintBorder();

@@ -12,6 +12,7 @@
 #include "core/controls.h"
 #include "core/window/window_state.h"
 #include "i18n/localized.h"
+#include "i18n/working_texts.h"
 
 namespace vendilo {
 
@@ -52,8 +53,17 @@ enum class Command {
     SecondConvert,
     ResultReduce,
     ResultConvert,
+    CopyResult,
+    CopyWorking,
+    UseAsFirst,
+    UseAsSecond,
+    ShowTape,
+    PasteFirst,
+    PasteSecond,
+    TapeCopy,
+    TapeClear,
 };
-inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::ResultConvert) + 1;
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::TapeClear) + 1;
 
 // The menus that hold items; the view menu opens only as a popup, never in the menu bar.
 enum class Menu {
@@ -65,8 +75,11 @@ enum class Menu {
     Language,
     View,
     ViewLanguage,
+    Result,  // the result's context menu
+    First,   // the operands' context menus
+    Second,
 };
-inline constexpr std::size_t kMenuCount = static_cast<std::size_t>(Menu::ViewLanguage) + 1;
+inline constexpr std::size_t kMenuCount = static_cast<std::size_t>(Menu::Second) + 1;
 
 enum class ToolbarId { None, MOT, LGT, NOFT, NOST };
 
@@ -103,6 +116,11 @@ struct CommandInfo {
     bool pressedAtStart = false;
 
     std::string_view pushButton;  // object name of its push button
+
+    // Commands beside the calculator's own have their captions in the small text table, and
+    // their shortcuts act in every window of the program.
+    Phrase caption = Phrase::Count;  // Count: the caption is a menu item record's
+    bool allWindows = false;
 };
 
 struct MenuInfo {

@@ -104,7 +104,8 @@ public:
     void Lint_Timer();
 
     // The result and the tape (form1_model_working.cpp).
-    std::string ResultWorkingText() const;  // one line per working, as the tooltip shows it
+    std::string_view Caption(Command c) const;  // of a command with its own caption
+    std::string ResultWorkingText() const;      // one line per working, as the tooltip shows it
     void CopyResult();
     void CopyWorking();
     void UseResultAsFirst();

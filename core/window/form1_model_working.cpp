@@ -6,6 +6,10 @@
 
 namespace vendilo {
 
+std::string_view Form1Model::Caption(Command c) const {
+    return PhraseText(calc.Lang, Info(c).caption);
+}
+
 std::string Form1Model::ResultWorkingText() const {
     std::string out;
     for (const Working& w : calc.ResultWorking) {
@@ -43,7 +47,10 @@ void Form1Model::PasteInto(int k) {
     }
 }
 
-void Form1Model::ShowTape() { win.frmTape_Visible = true; }
+void Form1Model::ShowTape() {
+    win.frmTape_Visible = true;
+    ++win.frmTape_Raised;
+}
 void Form1Model::TapeClosed() { win.frmTape_Visible = false; }
 
 void Form1Model::TapeCopy() {

@@ -49,6 +49,7 @@ struct WindowState {
 
     // The tape window, beside the main window.
     bool frmTape_Visible = false;
+    int frmTape_Raised = 0;  // counts the requests to bring it to the front with the focus
 };
 
 }  // namespace vendilo

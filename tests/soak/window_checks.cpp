@@ -12,6 +12,7 @@
 
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
+#include "i18n/working_texts.h"
 #include "tests/soak/window_events.h"
 #include "tests/support/escape.h"
 #include "tests/support/expected_texts.h"
@@ -427,7 +428,14 @@ void WindowChecks::checkModel() {
     if (c.cmdR.Caption[0] != Text(lang, "022"))
         fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
 
-    if (c.Status != Text(lang, "036"))
+    // A refused paste into an operand leaves its reason in the status instead.
+    using vendilo::Phrase;
+    const Phrase pasteRefusals[] = {Phrase::PasteEmpty, Phrase::PasteNotNumber,
+                                    Phrase::PasteZeroDenominator, Phrase::PasteOutOfRange};
+    bool pasteRefused = false;
+    for (Phrase p : pasteRefusals)
+        pasteRefused = pasteRefused || c.Status == vendilo::PhraseText(lang, p);
+    if (c.Status != Text(lang, "036") && !pasteRefused)
         fail("status \"" + std::string(c.Status) + "\" is not the ready text");
 
     static constexpr std::array<std::string_view, 4> kLgtKeys{"En", "Ru", "Lt", "De"};

@@ -1,0 +1,135 @@
+// The context menus of the result and of the two operands, the working shown over the result,
+// and the tape window. A right press on a frame, its labels or its buttons, or the menu key or
+// Shift+F10 on its buttons or fields, opens the frame's menu. The fields keep their editing
+// menu: the right button opens it, and the operand's menu opened from a field holds it as a
+// submenu.
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "i18n/working_texts.h"
+#include "ui/form1.h"
+#include "ui/key_codes.h"
+#include "ui/number_field.h"
+#include "ui/qt_text.h"
+#include "ui/tape_window.h"
+
+namespace vendilo::ui {
+
+using vendilo::Field;
+
+void Form1::createContextMenus() {
+    const std::pair<std::size_t, vendilo::Menu> frames[] = {
+        {0, vendilo::Menu::Result}, {1, vendilo::Menu::First}, {2, vendilo::Menu::Second}};
+    for (const auto& [index, m] : frames) contextWidgets_.push_back({fraAll_[index], m});
+    for (std::size_t i = 0; i < 2; ++i) {
+        contextWidgets_.push_back({cmdR_[i], vendilo::Menu::Result});
+        contextWidgets_.push_back({Cmd1_[i], vendilo::Menu::First});
+        contextWidgets_.push_back({Cmd2_[i], vendilo::Menu::Second});
+    }
+    for (const ContextBinding& b : contextWidgets_) b.widget->installEventFilter(this);
+
+    for (int i = 0; i < vendilo::kFieldCount; ++i) {
+        const auto f = static_cast<Field>(i);
+        const vendilo::Menu m = i < 3 ? vendilo::Menu::First : vendilo::Menu::Second;
+        NumberField* widget = field(f);
+        connect(widget, &NumberField::menuKeyPressed, this, [this, m, widget] {
+            openContextMenu(m, widget->mapToGlobal(QPoint(0, widget->height())), widget);
+        });
+    }
+}
+
+// Presses and menu keys on the frames and buttons; anything else goes on as before.
+bool Form1::contextEvent(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::ContextMenu && e->type() != QEvent::KeyPress) return false;
+    for (const ContextBinding& b : contextWidgets_) {
+        if (b.widget != watched) continue;
+        if (e->type() == QEvent::KeyPress) {
+            if (!isMenuKey(static_cast<QKeyEvent*>(e))) return false;
+            openContextMenu(b.menu, b.widget->mapToGlobal(QPoint(0, b.widget->height())), nullptr);
+            return true;
+        }
+        auto* context = static_cast<QContextMenuEvent*>(e);
+        openContextMenu(b.menu, context->globalPos(), nullptr);
+        return true;
+    }
+    return false;
+}
+
+void Form1::openContextMenu(vendilo::Menu which, QPoint globalPos, NumberField* editing) {
+    QMenu* m = menu(which);
+    const int lang = model_.Calculator().Lang;
+    m->setAccessibleName(qs(PhraseText(
+        lang, which == vendilo::Menu::Result ? Phrase::ResultMenu : Phrase::OperandMenu)));
+    // From a field the menu also holds the field's own editing menu.
+    std::unique_ptr<QMenu> edit;
+    QAction* separator = nullptr;
+    if (editing) {
+        edit.reset(editing->createStandardContextMenu());
+        edit->setTitle(qs(PhraseText(lang, Phrase::EditMenu)));
+        separator = m->addSeparator();
+        m->addMenu(edit.get());
+    }
+    m->exec(globalPos);
+    if (edit) {
+        m->removeAction(edit->menuAction());
+        m->removeAction(separator);
+        delete separator;
+    }
+}
+
+void Form1::refreshResultWorking() {
+    // The working of the result is the tooltip of its frame and labels, and the frame's
+    // description, which a screen reader reads as the focus enters the result.
+    const QString working = qs(model_.ResultWorkingText());
+    if (fraAll_[0]->toolTip() == working) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{fraAll_[0], lblRU_, lblRD_, lblRF_})
+        w->setToolTip(working);
+    fraAll_[0]->setAccessibleDescription(working);
+}
+
+void Form1::createTape() {
+    tape_ = new TapeWindow(this);
+    connect(tape_->copyButton(), &QPushButton::clicked, this, [this] {
+        model_.Run(vendilo::Command::TapeCopy);
+        Refresh();
+    });
+    connect(tape_->clearButton(), &QPushButton::clicked, this, [this] {
+        model_.Run(vendilo::Command::TapeClear);
+        Refresh();
+    });
+    connect(tape_, &TapeWindow::closed, this, &Form1::tapeClosed);
+    // Its shortcuts act in the tape window too.
+    for (const vendilo::CommandInfo& info : vendilo::Commands())
+        if (info.allWindows) tape_->addAction(actions_[static_cast<std::size_t>(info.command)]);
+}
+
+void Form1::refreshTape() {
+    const WindowState& w = model_.Window();
+    if (w.frmTape_Visible) tape_->showModel(model_);
+    if (w.frmTape_Raised != tapeRaised_) {
+        tapeRaised_ = w.frmTape_Raised;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == this) focusBeforeTape_ = focus;
+        tape_->show();
+        tape_->raise();
+        tape_->activateWindow();
+        tape_->text()->setFocus(Qt::OtherFocusReason);
+    }
+    if (!w.frmTape_Visible && tape_->isVisible()) tape_->hide();
+}
+
+void Form1::tapeClosed() {
+    if (model_.Window().frmTape_Visible) {
+        model_.TapeClosed();
+        Refresh();
+    }
+    activateWindow();
+    if (focusBeforeTape_) focusBeforeTape_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vendilo::ui

@@ -1,0 +1,47 @@
+#pragma once
+// The tape beside the main window: every working of the session as selectable, read-only text,
+// newest at the bottom, with Copy and Clear. It shows the model's tape; its buttons and its
+// closing go back to the main window, which calls the model.
+
+#include <QWidget>
+#include <cstdint>
+
+#include "core/window/form1_model.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vendilo::ui {
+
+class TapeWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TapeWindow(QWidget* owner);
+
+    QPlainTextEdit* text() const { return text_; }
+    QPushButton* copyButton() const { return copy_; }
+    QPushButton* clearButton() const { return clear_; }
+
+    // Shows the tape and the captions in the model's language, touching only what changed.
+    void showModel(const Form1Model& m);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QPlainTextEdit* text_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* clear_ = nullptr;
+
+    // What the text shows, so that new entries are appended instead of redrawing all.
+    int lang_ = 0;
+    std::uint64_t revision_ = 0, dropped_ = 0;
+    std::size_t count_ = 0;
+};
+
+}  // namespace vendilo::ui
