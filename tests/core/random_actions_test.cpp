@@ -28,6 +28,7 @@ TEST(RandomActions, FixedSeedKeepsEveryInvariant) {
     EXPECT_GT(c.reductions, 1000u);
     EXPECT_GT(c.conversions, 1000u);
     EXPECT_GT(c.refusedConversions, 0u);
+    EXPECT_GT(c.workingSteps, 3 * c.calculations);
 }
 
 // Sequences that once failed, or that reach a corner the random run meets only rarely.

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "core/working.h"
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
 #include "tests/support/escape.h"
@@ -46,6 +47,7 @@ Counts& Counts::operator+=(const Counts& o) {
     reductions += o.reductions;
     conversions += o.conversions;
     refusedConversions += o.refusedConversions;
+    workingSteps += o.workingSteps;
     return *this;
 }
 
@@ -55,7 +57,7 @@ std::string CheckedSummary(const Counts& c) {
            ", refused: divide by zero " + to_string(c.divideByZero) + ", too large " +
            to_string(c.tooLarge) + "\nreductions " + to_string(c.reductions) + ", conversions " +
            to_string(c.conversions) + ", refused conversions " + to_string(c.refusedConversions) +
-           "\n";
+           "\nsteps of the working checked exactly " + to_string(c.workingSteps) + "\n";
 }
 
 // The calculator's records, enabled flags, cache and status: what an action may change. The
@@ -174,7 +176,12 @@ std::string ModelChecker::Step(const Action& a) {
     log_.Clear();
     const Snapshot before = Take();
     ++counts_.actions;
+    const std::uint64_t revision = form_.tape.Revision();
+    workings_ = 0;
     Run(a, before);
+    if (form_.tape.Revision() != revision + static_cast<std::uint64_t>(workings_))
+        Fail("the tape gained " + Str(static_cast<std::int64_t>(form_.tape.Revision() - revision)) +
+             " workings, expected " + Str(workings_));
     if (failure_.empty()) CheckInvariants();
     if (failure_.empty()) return {};
     return failure_ + "\n  action: " + Describe(a) + "\n  before: " + before.Shown() +
@@ -247,6 +254,7 @@ void ModelChecker::Run(const Action& a, const Snapshot& before) {
     case ActionKind::Calculate:
         calc_.CmdCalculate_Click();
         CheckCalculation(before);
+        CheckWorking(before, Take(), 3);
         break;
     case ActionKind::Language: {
         void (Form1Model::*handlers[4])() = {&Form1Model::mnuEn_Click, &Form1Model::mnuRu_Click,
@@ -308,6 +316,7 @@ void ModelChecker::CheckClick(const Action& a, const Snapshot& before) {
         CheckResultClick(a.index, before);
     else
         CheckOperandClick(a.number, a.index, before);
+    CheckWorking(before, Take(), a.number);
 }
 
 void ModelChecker::CheckOperandClick(int k, int index, const Snapshot& before) {
@@ -445,6 +454,138 @@ void ModelChecker::CheckCalculation(const Snapshot& before) {
     if (u == 0) expected.SR = false;
     for (bool& f : fresh_) f = false;  // the cache now holds working values
     Expect(expected, after, "calculation");
+}
+
+namespace {
+
+mpq_class ValueOf(const Term& t) {
+    const mpz_class whole = t.compound ? mpz_class(t.whole) : mpz_class(0);
+    mpq_class v(mpz_class(t.numerator) + mpz_class(t.denominator) * whole,
+                mpz_class(t.denominator));
+    v.canonicalize();
+    return t.negative ? mpq_class(-v) : v;
+}
+
+mpq_class ValueOf(const vendilo::Step& s) {
+    switch (s.kind) {
+    case StepKind::Number: return ValueOf(s.a);
+    case StepKind::Product: {
+        mpq_class v(mpz_class(s.a.numerator) * s.b.numerator,
+                    mpz_class(s.a.denominator) * s.b.denominator);
+        v.canonicalize();
+        return s.negative ? mpq_class(-v) : v;
+    }
+    case StepKind::Pair: break;
+    }
+    const mpq_class a = ValueOf(s.a), b = ValueOf(s.b);
+    switch (s.op) {
+    case Sign::Plus: return a + b;
+    case Sign::Minus: return a - b;
+    case Sign::Times: return a * b;
+    case Sign::Divide: return a / b;
+    }
+    return 0;
+}
+
+bool InModel(const Term& t) {
+    return t.denominator >= 1 && t.denominator <= kTop && t.numerator >= 0 && t.numerator <= kTop &&
+           t.whole >= 0 && t.whole <= kTop && (t.compound || t.whole == 0);
+}
+
+// The decimal value by long division in exact arithmetic, marked as the calculator marks it.
+std::string ReferenceDecimal(const mpq_class& v) {
+    const mpz_class num = abs(v.get_num()), den = v.get_den();
+    const mpz_class whole = num / den;
+    mpz_class r = num % den;
+    std::string out = (v < 0 ? "\u2212" : "") + whole.get_str();
+    if (r == 0) return out;
+    std::vector<mpz_class> seen;
+    std::string digits;
+    while (r != 0) {
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            if (seen[i] == r) return out + "." + digits.substr(0, i) + "(" + digits.substr(i) + ")";
+        if (digits.size() == 20) return out + "." + digits + "\u2026";
+        seen.push_back(r);
+        r *= 10;
+        digits += mpz_class(r / den).get_str();
+        r %= den;
+    }
+    return out + "." + digits;
+}
+
+Term TermOf(const Entry& e) { return {e.negative, e.compound, e.compound ? e.w : 0, e.u, e.d}; }
+
+}  // namespace
+
+// Each step of a chain is exact arithmetic on the step before, and the numbers stay those the
+// calculator holds.
+void ModelChecker::CheckStepsExact(const Working& w) {
+    for (std::uint8_t i = 0; i < w.count; ++i) {
+        const vendilo::Step& s = w.steps[i];
+        if (!InModel(s.a) || (s.kind != StepKind::Number && !InModel(s.b)))
+            Fail("working: step " + Str(i) + " holds a number outside the calculator's range");
+        ++counts_.workingSteps;
+        if (w.Refused() || i == 0) continue;
+        if (ValueOf(s) != ValueOf(w.steps[i - 1]))
+            Fail("working: step " + Str(i) + " is " + ValueOf(s).get_str() + ", the step before " +
+                 ValueOf(w.steps[i - 1]).get_str());
+        const vendilo::Step& prev = w.steps[i - 1];
+        // The products are written out as the numbers they multiply into.
+        if (prev.kind == StepKind::Product &&
+            (mpz_class(s.a.numerator) != mpz_class(prev.a.numerator) * prev.b.numerator ||
+             mpz_class(s.a.denominator) != mpz_class(prev.a.denominator) * prev.b.denominator))
+            Fail("working: the product is not the next step's numerator and denominator");
+    }
+}
+
+// subject: 0 first number, 1 second number, 2 result, 3 a calculation.
+void ModelChecker::CheckWorking(const Snapshot& before, const Snapshot& after, int subject) {
+    if (form_.tape.Count() == 0) return Fail("working: the tape is empty");
+    ++workings_;
+    const Working& w = form_.tape.Entry(form_.tape.Count() - 1);
+    CheckStepsExact(w);
+    if (DecimalText(w.decimal, ".") != ReferenceDecimal(ValueOf(w.End())))
+        Fail("working: decimal " + DecimalText(w.decimal, ".") + ", exactly " +
+             ReferenceDecimal(ValueOf(w.End())));
+    if (!InModel(w.End())) Fail("working: it ends outside the calculator's range");
+
+    // It ends in what is shown.
+    Term shown;
+    if (subject >= 2) {
+        shown = {after.SR, after.lblRF_Visible, V(after.lblRF), V(after.lblRU), V(after.lblRD)};
+        if (calc_.ResultWorking.empty() || !(calc_.ResultWorking.back().End() == w.End()))
+            Fail("working: the result's own working is not the latest");
+    } else {
+        shown = TermOf(EntryOf(after.text, after.negative[static_cast<std::size_t>(subject)],
+                               after.wholeVisible[static_cast<std::size_t>(subject)], subject));
+    }
+    if (!(w.End() == shown))
+        Fail("working: ends in " + TermText(w.End()) + ", shown is " + TermText(shown));
+
+    if (subject == 3) {
+        const Entry a = EntryOf(before.text, before.negative[0], before.wholeVisible[0], 0);
+        const Entry b = EntryOf(before.text, before.negative[1], before.wholeVisible[1], 1);
+        const SchoolResult r = School(before.operation, a, b);
+        const WorkingKind kind = r.outcome == Outcome::Shown          ? WorkingKind::Calculation
+                                 : r.outcome == Outcome::DivideByZero ? WorkingKind::DivisionByZero
+                                                                      : WorkingKind::TooLarge;
+        if (w.kind != kind) Fail("working: of the wrong kind");
+        const Sign signs[] = {Sign::Plus, Sign::Plus, Sign::Minus, Sign::Times, Sign::Divide};
+        const vendilo::Step& exercise = w.steps[0];
+        if (w.count == 0 || exercise.kind != StepKind::Pair || !(exercise.a == TermOf(a)) ||
+            !(exercise.b == TermOf(b)) || exercise.op != signs[before.operation])
+            Fail("working: does not begin with the exercise as entered");
+        else if (r.outcome == Outcome::Shown && ValueOf(exercise) != Exact(before.operation, a, b))
+            Fail("working: the exercise is not worth its exact value");
+        if (kind == WorkingKind::TooLarge && w.value <= kTop)
+            Fail("working: the value that left the range is " + Str(w.value));
+        return;
+    }
+    if (w.kind == WorkingKind::Reduction) {
+        const std::int64_t u = subject < 2 ? V(before.text[At(Num(subject))]) : V(before.lblRU);
+        const std::int64_t d = subject < 2 ? V(before.text[At(Den(subject))]) : V(before.lblRD);
+        if (w.divisor != std::gcd(u, d)) Fail("working: divided by " + Str(w.divisor));
+    }
 }
 
 void ModelChecker::CheckInvariants() {

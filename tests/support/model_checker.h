@@ -22,6 +22,7 @@ struct Counts {
     std::uint64_t reductions = 0;
     std::uint64_t conversions = 0;
     std::uint64_t refusedConversions = 0;
+    std::uint64_t workingSteps = 0;  // steps of the working checked exactly
 
     Counts& operator+=(const Counts& o);
 };
@@ -52,6 +53,8 @@ private:
     void CheckResultClick(int index, const Snapshot& before);
     void CheckCalculation(const Snapshot& before);
     void CheckInvariants();
+    void CheckWorking(const Snapshot& before, const Snapshot& after, int subject);
+    void CheckStepsExact(const Working& w);
     void CheckMessages(std::size_t expected, std::string_view text);
     void Expect(const Snapshot& expected, const Snapshot& actual, const std::string& what);
     void Fail(const std::string& what);
@@ -65,6 +68,7 @@ private:
     bool fresh_[4] = {};              // N1, D1, N2, D2 hold their field's value
     bool textsChosen_ = false;        // an operation or a language was chosen
     bool languageChosen_ = false;
+    int workings_ = 0;  // workings the action must have added to the tape
 };
 
 }  // namespace vendilo::check
