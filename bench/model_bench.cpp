@@ -1,5 +1,6 @@
 // Speed of what a user waits for: a keystroke with all its nested handlers, each operation and
-// each reduction or conversion on the largest values. Goal: every keystroke case under 1 us.
+// each reduction or conversion on the largest values. Goal: every keystroke case under 1 us; one
+// calculation with its working written out and its decimal value under 2 us.
 #include <benchmark/benchmark.h>
 
 #include "core/window/form1_model.h"
@@ -113,6 +114,38 @@ void BM_ConvertResultRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertResultRoundTrip);
+
+// The tooltip's case: a compound operand, unequal denominators, a repeating decimal. The tape is
+// full after the first 10,000 runs, so most runs also drop its oldest entry.
+void BM_CalculationWithWorking(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.mnuNOFC_Click();
+    m.calc.SetText(Field::txt1F, "1");
+    m.calc.SetText(Field::txt1U, "1");
+    m.calc.SetText(Field::txt1D, "2");
+    m.calc.SetText(Field::txt2U, "2");
+    m.calc.SetText(Field::txt2D, "3");
+    for (auto _ : state) {
+        m.calc.CmdCalculate_Click();
+        std::string text = m.ResultWorkingText();  // 1 1/2 + 2/3 = ... = 13/6 = 2.1(6)
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_CalculationWithWorking);
+
+// The longest decimal: 1/2147483647, twenty digits of long division before it stops.
+void BM_CalculationWithLongestDecimal(benchmark::State& state) {
+    Form1Model m = Loaded();
+    m.calc.Operation = vendilo::Operation::Division;
+    m.calc.SetText(Field::txt1U, "1");
+    m.calc.SetText(Field::txt2U, "2147483647");
+    for (auto _ : state) {
+        m.calc.CmdCalculate_Click();
+        std::string text = m.ResultWorkingText();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_CalculationWithLongestDecimal);
 
 }  // namespace
 

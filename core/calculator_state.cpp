@@ -76,7 +76,6 @@ CalculatorState::CalculatorState()
              std::string(kStartText)} {
     Working start = NewWorking(WorkingKind::Value, Subject::Result);
     start.Add(NumberStep(ResultTerm()));
-    FinishDecimal(start);
     ResultWorking.push_back(start);
 }
 
@@ -513,8 +512,7 @@ Term CalculatorState::Entered(int k) const {
             Value(den)};
 }
 
-void CalculatorState::Record(Working w) {
-    FinishDecimal(w);
+void CalculatorState::Record(const Working& w) {
     if (w.subject == Subject::Result) {
         if (w.kind == WorkingKind::Calculation || w.kind == WorkingKind::DivisionByZero ||
             w.kind == WorkingKind::TooLarge)

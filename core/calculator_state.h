@@ -170,7 +170,7 @@ private:
     Term OperandTerm(const Operand& op) const;
     Term Entered(int k) const;  // an operand as the operations load it
     void AddImproperStep(const OperandPair& w, Sign op);
-    void Record(Working w);
+    void Record(const Working& w);
 
     // The value of each field, read once when its text is written: every handler and test reads
     // the fields afresh, several times per keystroke.

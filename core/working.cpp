@@ -58,7 +58,7 @@ void PutChain(std::string& out, const Working& w) {
 
 void PutDecimal(std::string& out, const Working& w, int lang) {
     out += " = ";
-    out += DecimalText(w.decimal, PhraseText(lang, Phrase::DecimalSeparator));
+    out += DecimalText(DecimalOf(w), PhraseText(lang, Phrase::DecimalSeparator));
 }
 
 Phrase SubjectPhrase(Subject s) {
@@ -113,10 +113,10 @@ std::int64_t ImproperOf(const Term& t) {
     return t.numerator + (t.compound ? t.denominator * t.whole : 0);
 }
 
-void FinishDecimal(Working& w) {
+DecimalExpansion DecimalOf(const Working& w) {
     const Term& t = w.End();
-    w.decimal = Expand(t.negative, static_cast<std::uint64_t>(ImproperOf(t)),
-                       static_cast<std::uint64_t>(t.denominator));
+    return Expand(t.negative, static_cast<std::uint64_t>(ImproperOf(t)),
+                  static_cast<std::uint64_t>(t.denominator));
 }
 
 std::string TermText(const Term& t) {

@@ -86,8 +86,8 @@ Step NumberStep(const Term& t);
 Step PairStep(const Term& a, Sign op, const Term& b);
 Step ProductStep(bool negative, const Term& a, const Term& b);
 
-// Sets the decimal value from the number the working ends in.
-void FinishDecimal(Working& w);
+// The exact decimal value of the number the working ends in; worked out when it is written.
+DecimalExpansion DecimalOf(const Working& w);
 
 // A term in school notation: "−1 3/4", "2/3".
 std::string TermText(const Term& t);

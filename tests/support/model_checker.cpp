@@ -544,8 +544,8 @@ void ModelChecker::CheckWorking(const Snapshot& before, const Snapshot& after, i
     ++workings_;
     const Working& w = form_.tape.Entry(form_.tape.Count() - 1);
     CheckStepsExact(w);
-    if (DecimalText(w.decimal, ".") != ReferenceDecimal(ValueOf(w.End())))
-        Fail("working: decimal " + DecimalText(w.decimal, ".") + ", exactly " +
+    if (DecimalText(DecimalOf(w), ".") != ReferenceDecimal(ValueOf(w.End())))
+        Fail("working: decimal " + DecimalText(DecimalOf(w), ".") + ", exactly " +
              ReferenceDecimal(ValueOf(w.End())));
     if (!InModel(w.End())) Fail("working: it ends outside the calculator's range");
 
