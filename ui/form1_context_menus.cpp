@@ -26,6 +26,9 @@ void Form1::createContextMenus() {
     const std::pair<std::size_t, vendilo::Menu> frames[] = {
         {0, vendilo::Menu::Result}, {1, vendilo::Menu::First}, {2, vendilo::Menu::Second}};
     for (const auto& [index, m] : frames) contextWidgets_.push_back({fraAll_[index], m});
+    // The labels keep their presses, so their requests end with them.
+    for (QLabel* label : {lblRU_, lblRD_, lblRF_})
+        contextWidgets_.push_back({label, vendilo::Menu::Result});
     for (std::size_t i = 0; i < 2; ++i) {
         contextWidgets_.push_back({cmdR_[i], vendilo::Menu::Result});
         contextWidgets_.push_back({Cmd1_[i], vendilo::Menu::First});
