@@ -54,7 +54,6 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     createContextMenus();
-    createTape();
     model_.Clipboard = this;
     for (NumberField* f : fields_) f->setMenuKeys(menuKeys());
     // The window is exactly its client area plus whatever menu bar is shown.

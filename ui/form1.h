@@ -56,7 +56,7 @@ public:
     QMenu* viewMenu() const { return menu(vendilo::Menu::View); }
     NumberField* field(vendilo::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
     QMenu* contextMenu(vendilo::Menu m) const { return menu(m); }
-    TapeWindow* tapeWindow() const { return tape_; }
+    TapeWindow* tapeWindow() const { return tape_; }  // none until first shown
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -95,6 +95,7 @@ void Form1::refreshResultWorking() {
     fraAll_[0]->setAccessibleDescription(working);
 }
 
+// Made when it is first asked for, so that it costs the start nothing.
 void Form1::createTape() {
     tape_ = new TapeWindow(this);
     connect(tape_->copyButton(), &QPushButton::clicked, this, [this] {
@@ -113,6 +114,8 @@ void Form1::createTape() {
 
 void Form1::refreshTape() {
     const WindowState& w = model_.Window();
+    if (!tape_ && !w.frmTape_Visible) return;
+    if (!tape_) createTape();
     if (w.frmTape_Visible) tape_->showModel(model_);
     if (w.frmTape_Raised != tapeRaised_) {
         tapeRaised_ = w.frmTape_Raised;

@@ -311,7 +311,7 @@ void WorkingTest::tapeOpensListsAndCloses() {
     QTest::mouseClick(f->find<QPushButton>(QStringLiteral("cmdR_0")), Qt::LeftButton);
     NumberField* field = f->field(Field::txt1D);
     field->setFocus(Qt::TabFocusReason);
-    QVERIFY(!tape()->isVisible());
+    QVERIFY(!tape());  // made when first asked for
     QTest::keyClick(field, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(tape()->isVisible());
     // The window system hands over the activation a moment later.
