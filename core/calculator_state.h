@@ -74,7 +74,7 @@ public:
     MenuItem mnuNOSF{"&Fraction", true}, mnuNOSC{"&Compound", false};
     Toolbar NOFT, NOST;
 
-    // Text of status panel 1; always one of the string table's texts.
+    // Text of status panel 1: one of the string table's texts, or why a paste was refused.
     std::string_view Status = "Ready";
     // Told of every status text as it is shown, so an observer can follow each step.
     std::function<void(std::string_view)> StatusShown;

@@ -151,6 +151,7 @@ private:
     struct ContextBinding {
         QWidget* widget;
         vendilo::Menu menu;
+        bool mouse = true;  // a right press opens it too, not only the menu keys
     };
     std::vector<ContextBinding> contextWidgets_;
     TapeWindow* tape_ = nullptr;

@@ -2,7 +2,7 @@
 // and the tape window. A right press on a frame, its labels or its buttons, or the menu key or
 // Shift+F10 on its buttons or fields, opens the frame's menu. The fields keep their editing
 // menu: the right button opens it, and the operand's menu opened from a field holds it as a
-// submenu.
+// submenu. The calculate button's menu keys open the result's menu.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -34,6 +34,9 @@ void Form1::createContextMenus() {
         contextWidgets_.push_back({Cmd1_[i], vendilo::Menu::First});
         contextWidgets_.push_back({Cmd2_[i], vendilo::Menu::Second});
     }
+    // The result's buttons are often both disabled and so cannot hold the focus; the calculate
+    // button always can, and its menu keys open the result's menu too.
+    contextWidgets_.push_back({CmdCalculate_, vendilo::Menu::Result, false});
     for (const ContextBinding& b : contextWidgets_) b.widget->installEventFilter(this);
 
     for (int i = 0; i < vendilo::kFieldCount; ++i) {
@@ -56,6 +59,7 @@ bool Form1::contextEvent(QObject* watched, QEvent* e) {
             openContextMenu(b.menu, b.widget->mapToGlobal(QPoint(0, b.widget->height())), nullptr);
             return true;
         }
+        if (!b.mouse) return false;
         auto* context = static_cast<QContextMenuEvent*>(e);
         openContextMenu(b.menu, context->globalPos(), nullptr);
         return true;

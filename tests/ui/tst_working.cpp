@@ -132,6 +132,7 @@ void WorkingTest::rightPressOpensTheFramesMenu_data() {
     QTest::newRow("denominator label") << "lblRD" << int(Menu::Result);
     QTest::newRow("result reduce button") << "cmdR_0" << int(Menu::Result);
     QTest::newRow("first frame") << "fraAll_1" << int(Menu::First);
+    QTest::newRow("calculate button") << "CmdCalculate" << -1;  // opens nothing
     QTest::newRow("first convert button") << "Cmd1_1" << int(Menu::First);
     QTest::newRow("second frame") << "fraAll_2" << int(Menu::Second);
 }
@@ -143,6 +144,11 @@ void WorkingTest::rightPressOpensTheFramesMenu() {
     // A point of the widget that no child covers.
     QPoint at(4, w->height() - 4);
     QMenu* opened = popupFrom([&] { rightPress(w, at); });
+    if (menu < 0) {
+        QVERIFY(!opened);
+        QVERIFY(f->port.popups.empty());
+        return;
+    }
     QCOMPARE(opened, f->form.contextMenu(static_cast<Menu>(menu)));
     QVERIFY(f->port.popups.empty());  // a press on a control never reaches the view menu
     if (menu == int(Menu::Result))
@@ -162,6 +168,8 @@ void WorkingTest::menuKeysOpenTheMenuOfTheFocus_data() {
         << "cmdR_0" << int(Qt::Key_Menu) << int(Menu::Result) << false;
     QTest::newRow("Shift+F10 on cmdR_1")
         << "cmdR_1" << int(Qt::Key_F10) << int(Menu::Result) << false;
+    QTest::newRow("menu key on CmdCalculate")
+        << "CmdCalculate" << int(Qt::Key_Menu) << int(Menu::Result) << false;
     QTest::newRow("menu key on Cmd2_0")
         << "Cmd2_0" << int(Qt::Key_Menu) << int(Menu::Second) << false;
     QTest::newRow("menu key in txt1U") << "txt1U" << int(Qt::Key_Menu) << int(Menu::First) << true;
