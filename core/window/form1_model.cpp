@@ -22,6 +22,7 @@ Form1Model::Form1Model(const Form1Model& other)
 }
 
 Form1Model& Form1Model::operator=(const Form1Model& other) {
+    if (this == &other) return *this;
     calc = other.calc;
     win = other.win;
     tape = other.tape;
