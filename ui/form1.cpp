@@ -54,7 +54,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     createContextMenus();
-    model_.Clipboard = this;
+    model_.SetClipboard(this);
     for (NumberField* f : fields_) f->setMenuKeys(menuKeys());
     // The window is exactly its client area plus whatever menu bar is shown.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -67,7 +67,7 @@ Form1::~Form1() {
     // Qt deletes the controls after this body; a focus change meanwhile must not reach them.
     disconnect(followFocus_);
     model_.SetPort(nullptr);
-    model_.Clipboard = nullptr;
+    model_.SetClipboard(nullptr);
 }
 
 void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this); }

@@ -35,6 +35,7 @@ public:
 
     void SetPort(UiPort* port) { calc.Port = port; }
     UiPort* Port() const { return calc.Port; }
+    void SetClipboard(ClipboardPort* clipboard) { Clipboard = clipboard; }
 
     // What the widgets call.
     void Run(Command c) { Info(c).run(*this); }

@@ -103,6 +103,8 @@ void PutCalculator(Dump& d, const CalculatorState& c) {
 
 void PutWindow(Dump& d, const WindowState& w) {
     d.Put("Caption", w.Caption);
+    d.Put("frmTape.visible", w.frmTape_Visible);
+    d.Put("frmTape.raised", w.frmTape_Raised);
     const std::pair<const char*, const MenuItem*> items[] = {
         {"mnuMO", &w.mnuMO},       {"mnuMOA", &w.mnuMOA},     {"mnuMOS", &w.mnuMOS},
         {"mnuMOM", &w.mnuMOM},     {"mnuMOD", &w.mnuMOD},     {"mnuNO", &w.mnuNO},
