@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "i18n/spoken_names.h"
 #include "i18n/working_texts.h"
 #include "ui/form1.h"
 #include "ui/key_codes.h"
@@ -90,13 +91,16 @@ void Form1::openContextMenu(vendilo::Menu which, QPoint globalPos, NumberField* 
 }
 
 void Form1::refreshResultWorking() {
-    // The working of the result is the tooltip of its frame and labels, and the frame's
-    // description, which a screen reader reads as the focus enters the result.
+    // The working of the result is the tooltip of its frame and labels, and follows what the
+    // frame's description says it is, which a screen reader reads as the focus enters it.
     const QString working = qs(model_.ResultWorkingText());
+    const QString description = qs(SpokenName(Spoken::ResultFrame, model_.Calculator().Lang)) +
+                                QStringLiteral(": ") + working;
+    if (fraAll_[0]->accessibleDescription() != description)
+        fraAll_[0]->setAccessibleDescription(description);
     if (fraAll_[0]->toolTip() == working) return;
     for (QWidget* w : std::initializer_list<QWidget*>{fraAll_[0], lblRU_, lblRD_, lblRF_})
         w->setToolTip(working);
-    fraAll_[0]->setAccessibleDescription(working);
 }
 
 // Made when it is first asked for, so that it costs the start nothing.

@@ -48,8 +48,8 @@ void TapeWindow::showModel(const Form1Model& m) {
     if (windowTitle() != title) setWindowTitle(title);
     copy_->setText(qs(m.Caption(Command::TapeCopy)));
     clear_->setText(qs(m.Caption(Command::TapeClear)));
-    copy_->setAccessibleName(qs(Info(Command::TapeCopy).spoken));
-    clear_->setAccessibleName(qs(Info(Command::TapeClear).spoken));
+    copy_->setAccessibleName(qs(Info(Command::TapeCopy).spoken.In(lang)));
+    clear_->setAccessibleName(qs(Info(Command::TapeClear).spoken.In(lang)));
     text_->setAccessibleName(qs(PhraseText(lang, Phrase::TapeTitle)));
 
     const Tape& tape = m.tape;

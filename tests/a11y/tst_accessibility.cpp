@@ -440,9 +440,9 @@ void AccessibilityTest::aCalculationCanBeHeard() {
     QCOMPARE(node(QStringLiteral("lblRD"))->text(QAccessible::Name), QStringLiteral("8"));
     QVERIFY(!shown("lblRF"));
     QCOMPARE(node(QStringLiteral("SBar1_1"))->text(QAccessible::Name), QStringLiteral("Ready"));
-    // The working is the description of the result's group, heard as the focus enters it.
+    // The working follows the description of the result's group, heard as the focus enters it.
     QCOMPARE(node(QStringLiteral("fraAll_0"))->text(QAccessible::Description),
-             QStringLiteral("1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25"));
+             QStringLiteral("Result: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25"));
 
     // The first number made negative: its sign is heard, and the result's is not until
     // calculated again.

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RefusalWorkingTest : public CalculationWorkingTest {};
 
 TEST_P(RefusalWorkingTest, SaysWhyAndWhatWasKept) {
-    port.allowed = 1;
+    port.ExpectMessages(1);
     SetOperand(1, "5/6");
     calc.CmdCalculate_Click();  // the result to keep: 5/6
     EXPECT_EQ(Calculate(GetParam()), GetParam().working);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.8(3)"}));
 
 TEST_F(CalculatorTest, RefusalWhileCompoundKeepsTheWholeValue) {
-    port.allowed = 1;
+    port.ExpectMessages(1);
     SetOperand(1, "7/6");
     calc.CmdCalculate_Click();
     calc.cmdR_Click(1);  // 1 1/6
@@ -151,7 +151,7 @@ class ReduceConvertWorkingTest : public CalculatorTest,
 
 TEST_P(ReduceConvertWorkingTest, RecordsBeforeAndAfter) {
     const StepCase& c = GetParam();
-    port.allowed = 1;
+    port.ExpectMessages(1);
     SetOperand(1, c.number);
     if (c.result) {
         calc.CmdCalculate_Click();
@@ -236,7 +236,7 @@ class WorkingLanguageTest : public CalculatorTest,
 
 TEST_P(WorkingLanguageTest, WordsAndSeparatorFollowTheLanguage) {
     const LanguageCase& c = GetParam();
-    port.allowed = 1;
+    port.ExpectMessages(1);
     SetOperand(1, "1/2");
     SetOperand(2, "3/4");
     calc.Operation = Operation::Subtraction;

@@ -115,7 +115,7 @@ void WorkingTest::tooltipAndDescriptionFollowTheResult() {
         "1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25\n"
         "Result, reduced by the greatest common divisor 2: −2/8 = −1/4 = −0.25");
     QCOMPARE(frame->toolTip(), working);
-    QCOMPARE(frame->accessibleDescription(), working);
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("Result: ") + working);
     for (const char* label : {"lblRU", "lblRD", "lblRF"})
         QCOMPARE(widget(QLatin1String(label))->toolTip(), working);
     f->action(QStringLiteral("mnuDE"))->trigger();
