@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
@@ -189,9 +190,9 @@ int main(int argc, char* argv[]) {
         const QString folder = QString::fromLocal8Bit(argv[3]);
         if (!drawWorking(window, folder)) return 1;
         if (!drawLanguages(window, folder)) return 1;
-        window.findChild<QAction*>(QStringLiteral("mnuEn"))->trigger();
-        if (!drawTape(window, folder)) return 1;
         if (!drawDark(window, folder)) return 1;
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        if (!drawTape(window, folder)) return 1;
     }
     return 0;
 }
