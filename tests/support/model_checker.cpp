@@ -57,7 +57,11 @@ std::string CheckedSummary(const Counts& c) {
            ", refused: divide by zero " + to_string(c.divideByZero) + ", too large " +
            to_string(c.tooLarge) + "\nreductions " + to_string(c.reductions) + ", conversions " +
            to_string(c.conversions) + ", refused conversions " + to_string(c.refusedConversions) +
-           "\nsteps of the working checked exactly " + to_string(c.workingSteps) + "\n";
+           "\n" +
+           // Only the headless checker follows the working step by step.
+           (c.workingSteps
+                ? "steps of the working checked exactly " + to_string(c.workingSteps) + "\n"
+                : std::string());
 }
 
 // The calculator's records, enabled flags, cache and status: what an action may change. The
