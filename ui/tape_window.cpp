@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "i18n/working_texts.h"
 #include "ui/qt_text.h"
@@ -54,14 +56,31 @@ void TapeWindow::showModel(const Form1Model& m) {
 
     const Tape& tape = m.tape;
     if (lang == lang_ && tape.Revision() == revision_) return;
-    QScrollBar* bar = text_->verticalScrollBar();
-    const bool appendOnly = lang == lang_ && tape.Dropped() == dropped_ && tape.Count() >= count_;
-    if (appendOnly) {
-        for (std::size_t i = count_; i < tape.Count(); ++i)
+    // Entries are numbered over the whole session; the text shows [dropped_, dropped_ + count_).
+    const std::uint64_t shownEnd = dropped_ + count_, end = tape.Dropped() + tape.Count();
+    const std::uint64_t gone = tape.Dropped() - dropped_;
+    // Only added (and the oldest dropped) when every change since is one new entry: a clearing
+    // counts as a change that adds none.
+    const bool onlyAdded = lang == lang_ && tape.Dropped() >= dropped_ && end >= shownEnd &&
+                           tape.Revision() - revision_ == end - shownEnd && gone < count_;
+    if (onlyAdded) {
+        if (gone > 0) {
+            // The dropped entries' lines and the old note go; the new note comes first.
+            QTextCursor cursor(text_->document());
+            cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                                static_cast<int>(gone) + (dropped_ ? 1 : 0));
+            cursor.removeSelectedText();
+            cursor.insertText(
+                qs(PhraseWith(lang, Phrase::TapeDropped, std::to_string(tape.Dropped()))) +
+                QLatin1Char('\n'));
+        }
+        for (std::size_t i = tape.Count() - static_cast<std::size_t>(end - shownEnd);
+             i < tape.Count(); ++i)
             text_->appendPlainText(qs(WorkingText(tape.Entry(i), lang)));
     } else {
         text_->setPlainText(qs(tape.Text(lang)));
     }
+    QScrollBar* bar = text_->verticalScrollBar();
     bar->setValue(bar->maximum());  // the newest entry in view
     lang_ = lang;
     revision_ = tape.Revision();

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <functional>
 
+#include "ui/qt_text.h"
 #include "ui/tape_window.h"
 #include "window_fixture.h"
 
@@ -90,6 +92,7 @@ private slots:
     void pasteRefusalShowsWhy();
     void tapeOpensListsAndCloses();
     void tapeCopyClearAndLanguage();
+    void tapeKeepsUpPastItsLimit();
 
 private:
     void subtractThreeQuarters() {
@@ -374,6 +377,28 @@ void WorkingTest::tapeCopyClearAndLanguage() {
     QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
     QCOMPARE(tape()->text()->toPlainText(), QString());
     QCOMPARE(f->form.model().tape.Count(), std::size_t(0));
+}
+
+// Past 10,000 entries the oldest lines go and the note on the first line counts them, without
+// the text being drawn again.
+void WorkingTest::tapeKeepsUpPastItsLimit() {
+    vendilo::Form1Model& m = f->form.model();
+    for (std::size_t i = 0; i + 3 < vendilo::Tape::kLimit; ++i) m.Run(vendilo::Command::Calculate);
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(tape()->isVisible());
+    const QTextDocument* document = tape()->text()->document();
+    QCOMPARE(document->blockCount(), int(vendilo::Tape::kLimit) - 3);
+    f->type(Field::txt2U, QStringLiteral("1"));
+    for (int i = 0; i < 6; ++i) {
+        QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
+        QCOMPARE(tape()->text()->toPlainText(), qs(m.tape.Text(1)));
+    }
+    QCOMPARE(m.tape.Dropped(), 3u);
+    QCOMPARE(document->firstBlock().text(),
+             QStringLiteral("3 older entries were dropped: the tape keeps the last 10000."));
+    QCOMPARE(document->lastBlock().text(), QStringLiteral("0/1 + 1/1 = 1/1 = 1"));
+    QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
+    QCOMPARE(tape()->text()->toPlainText(), QString());
 }
 
 QTEST_MAIN(WorkingTest)
