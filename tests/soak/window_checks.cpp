@@ -1,6 +1,7 @@
 #include "tests/soak/window_checks.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "tests/support/expected_texts.h"
 #include "tests/support/field_facts.h"
 #include "tests/support/window_probe.h"
+#include "tests/support/working_reference.h"
 #include "ui/number_field.h"
 
 using namespace vendilo::ui;
@@ -178,6 +180,15 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
     return {};
 }
 
+void WindowChecks::lastWorkingEndsIn(const vendilo::Term& shown, const std::string& what) {
+    const vendilo::Tape& tape = form_.model().tape;
+    if (tape.Count() == 0) return fail(what + "no working on the tape");
+    const vendilo::Working& working = tape.Entry(tape.Count() - 1);
+    counts_.workingSteps += working.count;
+    const std::string fault = vendilo::check::WorkingFault(working, shown);
+    if (!fault.empty()) fail(what + "working: " + fault);
+}
+
 void WindowChecks::calculated() {
     calculatedNow_ = true;
     for (bool& f : fresh_) f = false;  // the cache now holds working values
@@ -192,6 +203,7 @@ void WindowChecks::calculated() {
         if (!holds) fail(what + detail);
     };
     expect(!c.lblRF_Visible && c.lblRF_Caption == "0", "result left in compound form");
+    lastWorkingEndsIn(c.ResultTerm(), what);
     const std::array<std::int64_t, 4> cache{c.N1, c.D1, c.N2, c.D2};
     if (r.outcome == Outcome::Shown) {
         ++counts_.calculations;
@@ -241,6 +253,7 @@ void WindowChecks::operandClicked(int k, int index) {
     const Entry& is = k == 0 ? after.a : after.b;
     const std::string what =
         std::string(k == 0 ? "Cmd1" : "Cmd2") + "(" + Str(index) + ") on " + Shown(was) + ": ";
+    lastWorkingEndsIn(form_.model().calc.OperandTerm(k + 1), what);
     if (index == 0) {
         ++counts_.reductions;
         const std::string m = newMessages(before.messages, {});
@@ -279,6 +292,7 @@ void WindowChecks::resultClicked(int index) {
                              before.lblRD + ": ";
     const std::string m = newMessages(before.messages, {});
     if (!m.empty()) fail(what + m);
+    lastWorkingEndsIn(form_.model().calc.ResultTerm(), what);
     if (index == 0) {
         ++counts_.reductions;
         if (std::gcd(V(after.lblRU), V(after.lblRD)) != 1 ||
@@ -523,6 +537,10 @@ void WindowChecks::checkWidgets() {
                  Escaped(field->toPlainText().toStdString()) + "\", model \"" + Escaped(c.Text(f)) +
                  "\"");
     }
+    // The result's tooltip is its working as the model writes it now.
+    if (form_.findChild<QGroupBox*>(QStringLiteral("fraAll_0"))->toolTip() !=
+        probe::q(m.ResultWorkingText()))
+        fail("widget: the result's tooltip is not its working");
     shows("txt1F", c.txt1F_Visible);
     shows("txt2F", c.txt2F_Visible);
     shows("lblRF", c.lblRF_Visible);

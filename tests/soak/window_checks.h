@@ -48,6 +48,7 @@ private:
     };
     Operands take() const;
     void calculated();
+    void lastWorkingEndsIn(const vendilo::Term& shown, const std::string& what);
     void operandClicked(int k, int index);
     void resultClicked(int index);
     void documentChanged(int field);

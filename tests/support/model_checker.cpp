@@ -11,6 +11,7 @@
 #include "tests/support/exact_reference.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/field_facts.h"
+#include "tests/support/working_reference.h"
 
 namespace vendilo::check {
 
@@ -58,7 +59,7 @@ std::string CheckedSummary(const Counts& c) {
            to_string(c.tooLarge) + "\nreductions " + to_string(c.reductions) + ", conversions " +
            to_string(c.conversions) + ", refused conversions " + to_string(c.refusedConversions) +
            "\n" +
-           // Only the headless checker follows the working step by step.
+           // Counted where the working is followed step by step.
            (c.workingSteps
                 ? "steps of the working checked exactly " + to_string(c.workingSteps) + "\n"
                 : std::string());
@@ -462,96 +463,16 @@ void ModelChecker::CheckCalculation(const Snapshot& before) {
 
 namespace {
 
-mpq_class ValueOf(const Term& t) {
-    const mpz_class whole = t.compound ? mpz_class(t.whole) : mpz_class(0);
-    mpq_class v(mpz_class(t.numerator) + mpz_class(t.denominator) * whole,
-                mpz_class(t.denominator));
-    v.canonicalize();
-    return t.negative ? mpq_class(-v) : v;
-}
-
-mpq_class ValueOf(const vendilo::Step& s) {
-    switch (s.kind) {
-    case StepKind::Number: return ValueOf(s.a);
-    case StepKind::Product: {
-        mpq_class v(mpz_class(s.a.numerator) * s.b.numerator,
-                    mpz_class(s.a.denominator) * s.b.denominator);
-        v.canonicalize();
-        return s.negative ? mpq_class(-v) : v;
-    }
-    case StepKind::Pair: break;
-    }
-    const mpq_class a = ValueOf(s.a), b = ValueOf(s.b);
-    switch (s.op) {
-    case Sign::Plus: return a + b;
-    case Sign::Minus: return a - b;
-    case Sign::Times: return a * b;
-    case Sign::Divide: return a / b;
-    }
-    return 0;
-}
-
-bool InModel(const Term& t) {
-    return t.denominator >= 1 && t.denominator <= kTop && t.numerator >= 0 && t.numerator <= kTop &&
-           t.whole >= 0 && t.whole <= kTop && (t.compound || t.whole == 0);
-}
-
-// The decimal value by long division in exact arithmetic, marked as the calculator marks it.
-std::string ReferenceDecimal(const mpq_class& v) {
-    const mpz_class num = abs(v.get_num()), den = v.get_den();
-    const mpz_class whole = num / den;
-    mpz_class r = num % den;
-    std::string out = (v < 0 ? "\u2212" : "") + whole.get_str();
-    if (r == 0) return out;
-    std::vector<mpz_class> seen;
-    std::string digits;
-    while (r != 0) {
-        for (std::size_t i = 0; i < seen.size(); ++i)
-            if (seen[i] == r) return out + "." + digits.substr(0, i) + "(" + digits.substr(i) + ")";
-        if (digits.size() == 20) return out + "." + digits + "\u2026";
-        seen.push_back(r);
-        r *= 10;
-        digits += mpz_class(r / den).get_str();
-        r %= den;
-    }
-    return out + "." + digits;
-}
-
 Term TermOf(const Entry& e) { return {e.negative, e.compound, e.compound ? e.w : 0, e.u, e.d}; }
 
 }  // namespace
-
-// Each step of a chain is exact arithmetic on the step before, and the numbers stay those the
-// calculator holds.
-void ModelChecker::CheckStepsExact(const Working& w) {
-    for (std::uint8_t i = 0; i < w.count; ++i) {
-        const vendilo::Step& s = w.steps[i];
-        if (!InModel(s.a) || (s.kind != StepKind::Number && !InModel(s.b)))
-            Fail("working: step " + Str(i) + " holds a number outside the calculator's range");
-        ++counts_.workingSteps;
-        if (w.Refused() || i == 0) continue;
-        if (ValueOf(s) != ValueOf(w.steps[i - 1]))
-            Fail("working: step " + Str(i) + " is " + ValueOf(s).get_str() + ", the step before " +
-                 ValueOf(w.steps[i - 1]).get_str());
-        const vendilo::Step& prev = w.steps[i - 1];
-        // The products are written out as the numbers they multiply into.
-        if (prev.kind == StepKind::Product &&
-            (mpz_class(s.a.numerator) != mpz_class(prev.a.numerator) * prev.b.numerator ||
-             mpz_class(s.a.denominator) != mpz_class(prev.a.denominator) * prev.b.denominator))
-            Fail("working: the product is not the next step's numerator and denominator");
-    }
-}
 
 // subject: 0 first number, 1 second number, 2 result, 3 a calculation.
 void ModelChecker::CheckWorking(const Snapshot& before, const Snapshot& after, int subject) {
     if (form_.tape.Count() == 0) return Fail("working: the tape is empty");
     ++workings_;
     const Working& w = form_.tape.Entry(form_.tape.Count() - 1);
-    CheckStepsExact(w);
-    if (DecimalText(DecimalOf(w), ".") != ReferenceDecimal(ValueOf(w.End())))
-        Fail("working: decimal " + DecimalText(DecimalOf(w), ".") + ", exactly " +
-             ReferenceDecimal(ValueOf(w.End())));
-    if (!InModel(w.End())) Fail("working: it ends outside the calculator's range");
+    counts_.workingSteps += w.count;
 
     // It ends in what is shown.
     Term shown;
@@ -563,8 +484,7 @@ void ModelChecker::CheckWorking(const Snapshot& before, const Snapshot& after, i
         shown = TermOf(EntryOf(after.text, after.negative[static_cast<std::size_t>(subject)],
                                after.wholeVisible[static_cast<std::size_t>(subject)], subject));
     }
-    if (!(w.End() == shown))
-        Fail("working: ends in " + TermText(w.End()) + ", shown is " + TermText(shown));
+    if (const std::string fault = WorkingFault(w, shown); !fault.empty()) Fail("working: " + fault);
 
     if (subject == 3) {
         const Entry a = EntryOf(before.text, before.negative[0], before.wholeVisible[0], 0);

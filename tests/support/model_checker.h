@@ -54,7 +54,6 @@ private:
     void CheckCalculation(const Snapshot& before);
     void CheckInvariants();
     void CheckWorking(const Snapshot& before, const Snapshot& after, int subject);
-    void CheckStepsExact(const Working& w);
     void CheckMessages(std::size_t expected, std::string_view text);
     void Expect(const Snapshot& expected, const Snapshot& actual, const std::string& what);
     void Fail(const std::string& what);
