@@ -1,6 +1,7 @@
-// Launches the real window and the bare one in turns and compares the time from launch to the
-// first painted frame and the peak resident memory of each launch.
-// Usage: startup_bench REAL BARE [LAUNCHES]
+// Launches the real window, a bare window of its make-up and an empty Qt window in turns, and
+// compares the time from launch to the window mapped and to its first painted frame, and the peak
+// resident memory of each launch.
+// Usage: startup_bench REAL BARE EMPTY [LAUNCHES]
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@ long long monotonicNs() {
 }
 
 struct Launch {
+    double mappedMs;
     double firstFrameMs;
     double peakMiB;
     long widgets;
@@ -49,7 +51,7 @@ std::optional<Launch> launch(const char* program) {
     close(out[1]);
 
     std::string text;
-    long long frame = 0;
+    long long frame = 0, mapped = 0;
     long widgets = 0;
     pollfd pfd{out[0], POLLIN, 0};
     while (frame == 0 && poll(&pfd, 1, kTimeoutMs) > 0) {
@@ -59,7 +61,7 @@ std::optional<Launch> launch(const char* program) {
         text.append(buffer, static_cast<std::size_t>(n));
         const auto at = text.find("first-frame ");
         if (at != std::string::npos && text.find('\n', at) != std::string::npos)
-            std::sscanf(text.c_str() + at, "first-frame %lld %ld", &frame, &widgets);
+            std::sscanf(text.c_str() + at, "first-frame %lld %ld %lld", &frame, &widgets, &mapped);
     }
     if (frame == 0) kill(pid, SIGKILL);
     close(out[0]);
@@ -68,7 +70,8 @@ std::optional<Launch> launch(const char* program) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     if (frame == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return Launch{static_cast<double>(frame - start) / 1e6,
+    if (mapped == 0) mapped = frame;
+    return Launch{static_cast<double>(mapped - start) / 1e6, static_cast<double>(frame - start) / 1e6,
                   static_cast<double>(usage.ru_maxrss) / 1024.0, widgets};
 }
 
@@ -78,46 +81,60 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The middle half of the launches, as "(low-high)".
+std::string quartiles(std::vector<double> values, int decimals) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.*f-%.*f)", decimals, values[n / 4], decimals,
+                  values[n - 1 - n / 4]);
+    return text;
+}
+
 struct Series {
     const char* name;
     const char* program;
-    std::vector<double> ms, mib;
+    std::vector<double> mapped, frame, mib;
     long widgets = 0;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench REAL BARE [LAUNCHES]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_bench REAL BARE EMPTY [LAUNCHES]\n");
         return 2;
     }
-    const int launches = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int launches = std::max(1, argc > 4 ? std::atoi(argv[4]) : 20);
     setenv("QT_PLUGIN_PATH", STARTUP_PROBE_PLUGIN_PATH, 1);
     setenv("QT_QPA_GENERIC_PLUGINS", "firstframe", 1);
 
-    Series real{"vendilo", argv[1], {}, {}};
-    Series bare{"bare window", argv[2], {}, {}};
-    // One untimed launch each, so both start with the same warm caches.
-    for (Series* s : {&real, &bare}) {
-        if (!launch(s->program)) {
-            std::fprintf(stderr, "%s showed no frame: %s\n", s->name, s->program);
+    Series series[] = {{"vendilo", argv[1], {}, {}, {}},
+                       {"bare window", argv[2], {}, {}, {}},
+                       {"empty window", argv[3], {}, {}, {}}};
+    constexpr int kCount = static_cast<int>(std::size(series));
+    Series& real = series[0];
+    Series& empty = series[2];
+    // One untimed launch each, so all start with the same warm caches.
+    for (Series& s : series) {
+        if (!launch(s.program)) {
+            std::fprintf(stderr, "%s showed no frame: %s\n", s.name, s.program);
             return 1;
         }
     }
     for (int i = 0; i < launches; ++i) {
-        // Alternate who goes first, so neither always runs right after the other.
-        Series* order[2] = {&real, &bare};
-        if (i % 2) std::swap(order[0], order[1]);
-        for (Series* s : order) {
-            const auto result = launch(s->program);
+        // Rotate who goes first, so none always runs right after the same other.
+        for (int k = 0; k < kCount; ++k) {
+            Series& s = series[(i + k) % kCount];
+            const auto result = launch(s.program);
             if (!result) {
-                std::fprintf(stderr, "%s showed no frame in launch %d\n", s->name, i + 1);
+                std::fprintf(stderr, "%s showed no frame in launch %d\n", s.name, i + 1);
                 return 1;
             }
-            s->ms.push_back(result->firstFrameMs);
-            s->mib.push_back(result->peakMiB);
-            s->widgets = result->widgets;
+            s.mapped.push_back(result->mappedMs);
+            s.frame.push_back(result->firstFrameMs);
+            s.mib.push_back(result->peakMiB);
+            s.widgets = result->widgets;
         }
     }
 
@@ -126,12 +143,17 @@ int main(int argc, char* argv[]) {
     std::printf("Start-up, %d launches of each, interleaved, on %s%s\n", launches,
                 platform && *platform ? platform : "X display ",
                 platform && *platform ? "" : (display ? display : "(none)"));
-    std::printf("%-12s %22s %22s %8s\n", "", "first frame (median)", "peak resident (median)",
+    std::printf("medians, with the middle half of the launches in brackets\n");
+    std::printf("%-13s %-22s %-22s %-23s %s\n", "", "mapped", "first frame", "peak resident",
                 "widgets");
-    for (const Series* s : {&real, &bare})
-        std::printf("%-12s %19.1f ms %18.1f MiB %8ld\n", s->name, median(s->ms), median(s->mib),
-                    s->widgets);
-    std::printf("%-12s %22.2f %22.2f   goal: both at most 1.10\n", "real/bare",
-                median(real.ms) / median(bare.ms), median(real.mib) / median(bare.mib));
+    for (const Series& s : series)
+        std::printf("%-13s %5.1f ms %-13s %5.1f ms %-13s %5.1f MiB %-13s %4ld\n", s.name,
+                    median(s.mapped), quartiles(s.mapped, 1).c_str(), median(s.frame),
+                    quartiles(s.frame, 1).c_str(), median(s.mib), quartiles(s.mib, 1).c_str(),
+                    s.widgets);
+    std::printf("first frame / empty window: %.2f   (goal 1.50)\n",
+                median(real.frame) / median(empty.frame));
+    std::printf("peak memory / empty window: %.2f   (goal 1.15)\n",
+                median(real.mib) / median(empty.mib));
     return 0;
 }
