@@ -24,6 +24,8 @@
 #include "ui/number_field.h"
 
 using vendilo::Field;
+using vendilo::ui::Form1;
+using vendilo::ui::NumberField;
 
 namespace {
 
