@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"
+#include "ui/plugins_after_first_frame.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ int main(int argc, char* argv[]) {
         std::fputs("Vendilo needs a desktop: no display found.\n", stderr);
         return 1;
     }
+    vendilo::ui::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendilo"));
     QApplication::setApplicationVersion(QStringLiteral(VENDILO_VERSION));
@@ -31,6 +34,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.vendilo.Vendilo"));
     QApplication::setWindowIcon(vendilo::ui::windowIcon());
 
+    vendilo::ui::PluginsAfterFirstFrame plugins;
+    fonts.wait();
     vendilo::ui::Form1 window;
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
@@ -38,6 +43,7 @@ int main(int argc, char* argv[]) {
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+    plugins.restoreAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }
