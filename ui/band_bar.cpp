@@ -1,7 +1,9 @@
 #include "ui/band_bar.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "ui/draw_picture.h"
+#include "ui/drawn_pictures.h"
 
 namespace vendilo::ui {
 
@@ -23,17 +25,12 @@ protected:
     }
 
 private:
-    // Drawn once at the screen's pixel ratio, then only copied.
+    // Drawn once at the screen's pixel ratio (at build time for the usual ratios), then only
+    // copied.
     QPixmap renderTile(qreal ratio) const {
-        QSvgRenderer renderer(svg_);
-        const QSize size = renderer.defaultSize();
-        QPixmap tile(size * ratio);
-        tile.fill(Qt::transparent);
-        QPainter p(&tile);
-        renderer.render(&p);
-        p.end();
-        tile.setDevicePixelRatio(ratio);
-        return tile;
+        QImage tile = drawnAtBuild(svg_, 0, ratio);
+        if (tile.isNull()) tile = drawTile(svg_, ratio);
+        return QPixmap::fromImage(tile);
     }
 
     QString svg_;

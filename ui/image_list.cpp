@@ -1,9 +1,10 @@
 #include "ui/image_list.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+
+#include "ui/draw_picture.h"
+#include "ui/drawn_pictures.h"
 
 // Q_INIT_RESOURCE must stand outside any namespace; the static library would otherwise drop the
 // resource data at link time.
@@ -20,17 +21,13 @@ namespace {
 
 constexpr int kPictureSize = 32;
 
-// Drawn from the SVG at the screen's pixel ratio, so it is sharp at every scale; drawing it
-// ourselves spares loading Qt's SVG icon-engine plugin on the way to the first frame.
+// At the screen's pixel ratio, so it is sharp at every scale: drawn at build time for the usual
+// ratios, from the SVG otherwise. Drawing it ourselves spares loading Qt's SVG icon-engine plugin.
 QPixmap render(const QString& file, int size) {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.fill(Qt::transparent);
-    pixmap.setDevicePixelRatio(ratio);
-    QSvgRenderer svg(file);
-    QPainter painter(&pixmap);
-    svg.render(&painter, QRectF(0, 0, size, size));
-    return pixmap;
+    QImage image = drawnAtBuild(file, size, ratio);
+    if (image.isNull()) image = drawPicture(file, size, ratio);
+    return QPixmap::fromImage(image);
 }
 
 QIcon svgIcon(const QString& file) {
