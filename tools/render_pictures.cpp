@@ -1,5 +1,5 @@
-// Draws the window's pictures from their SVG at pixel ratios 1 and 2 and writes them as a C++
-// source of pixel arrays: the table behind drawnAtBuild().
+// Draws the window's pictures from their SVG at pixel ratio 1 and writes them as a C++ source of
+// pixels: the table behind drawnAtBuild().
 // Usage: render_pictures OUTPUT.cpp NAME=FILE.svg@SIZE...   (SIZE 0: a tile at the SVG's size)
 #include <QFile>
 #include <QGuiApplication>
@@ -18,8 +18,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    QString arrays, table;
-    int count = 0;
+    // Only ratio 1: the pixels of every ratio drawn here would be mapped into every start-up.
+    constexpr int kRatio = 1;
+    QString pixels, table;
+    qsizetype offset = 0;
     for (int i = 2; i < argc; ++i) {
         const QString entry = QString::fromLocal8Bit(argv[i]);
         const qsizetype equals = entry.indexOf(QLatin1Char('='));
@@ -31,29 +33,25 @@ int main(int argc, char* argv[]) {
         const QString name = entry.left(equals);
         const QString file = entry.mid(equals + 1, at - equals - 1);
         const int size = entry.mid(at + 1).toInt();
-        for (int ratio : {1, 2}) {
-            const QImage image = size > 0 ? vendilo::ui::drawPicture(file, size, ratio)
-                                          : vendilo::ui::drawTile(file, ratio);
-            if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
-                std::fprintf(stderr, "render_pictures: cannot draw %s\n", qPrintable(file));
-                return 1;
-            }
-            arrays += QStringLiteral("const std::uint32_t p%1[] = {").arg(count);
-            for (int y = 0; y < image.height(); ++y) {
-                const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-                for (int x = 0; x < image.width(); ++x)
-                    arrays += QStringLiteral("%1u,").arg(line[x]);
-            }
-            arrays += QStringLiteral("};\n");
-            table += QStringLiteral("    {\"%1\", %2, %3, %4, %5, p%6},\n")
-                         .arg(name)
-                         .arg(size)
-                         .arg(ratio)
-                         .arg(image.width())
-                         .arg(image.height())
-                         .arg(count);
-            ++count;
+        const QImage image = size > 0 ? vendilo::ui::drawPicture(file, size, kRatio)
+                                      : vendilo::ui::drawTile(file, kRatio);
+        if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
+            std::fprintf(stderr, "render_pictures: cannot draw %s\n", qPrintable(file));
+            return 1;
         }
+        table += QStringLiteral("    {\"%1\", %2, %3, %4, %5, kPixels + %6},\n")
+                     .arg(name)
+                     .arg(size)
+                     .arg(kRatio)
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(offset);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) pixels += QStringLiteral("%1u,").arg(line[x]);
+            pixels += QLatin1Char('\n');
+        }
+        offset += qsizetype(image.width()) * image.height();
     }
 
     QFile out(QString::fromLocal8Bit(argv[1]));
@@ -65,8 +63,10 @@ int main(int argc, char* argv[]) {
                          "#include <cstdint>\n\n"
                          "#include \"ui/drawn_picture_table.h\"\n\n"
                          "namespace vendilo::ui {\nnamespace {\n"
-                      << arrays << "}  // namespace\n\nconst DrawnPicture kDrawnPictures[] = {\n"
-                      << table << "};\nconst int kDrawnPictureCount = " << count
+                         "const std::uint32_t kPixels[] = {\n"
+                      << pixels
+                      << "};\n}  // namespace\n\nconst DrawnPicture kDrawnPictures[] = {\n"
+                      << table << "};\nconst int kDrawnPictureCount = " << argc - 2
                       << ";\n\n}  // namespace vendilo::ui\n";
     return 0;
 }

@@ -25,8 +25,7 @@ protected:
     }
 
 private:
-    // Drawn once at the screen's pixel ratio (at build time for the usual ratios), then only
-    // copied.
+    // Drawn once at the screen's pixel ratio (at build time for ratio 1), then only copied.
     QPixmap renderTile(qreal ratio) const {
         QImage tile = drawnAtBuild(svg_, 0, ratio);
         if (tile.isNull()) tile = drawTile(svg_, ratio);

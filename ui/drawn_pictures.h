@@ -1,7 +1,7 @@
 #pragma once
-// The window's pictures drawn once, at build time, at the pixel ratios of most screens (1 and 2),
-// so that the first frame copies pixels instead of parsing and drawing SVG. The build draws them
-// with drawPicture() and drawTile(), so they are the very pixels those draw at run time.
+// The window's pictures drawn once, at build time, at pixel ratio 1, so that the first frame
+// copies pixels instead of parsing and drawing SVG. The build draws them with drawPicture() and
+// drawTile(), so they are the very pixels those draw at run time.
 
 #include <QImage>
 #include <QString>

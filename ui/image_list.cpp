@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kPictureSize = 32;
 
-// At the screen's pixel ratio, so it is sharp at every scale: drawn at build time for the usual
-// ratios, from the SVG otherwise. Drawing it ourselves spares loading Qt's SVG icon-engine plugin.
+// At the screen's pixel ratio, so it is sharp at every scale: drawn at build time for ratio 1,
+// from the SVG otherwise. Drawing it ourselves spares loading Qt's SVG icon-engine plugin.
 QPixmap render(const QString& file, int size) {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QImage image = drawnAtBuild(file, size, ratio);

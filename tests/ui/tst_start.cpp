@@ -65,6 +65,7 @@ void StartTest::drawnAtBuildIsDrawnFromTheSvg() {
 void StartTest::otherRatiosAreLeftToTheSvg() {
     QVERIFY(!vendilo::ui::drawnAtBuild(QStringLiteral(":/il/1.svg"), 32, 1).isNull());
     QVERIFY(vendilo::ui::drawnAtBuild(QStringLiteral(":/il/1.svg"), 32, 1.5).isNull());
+    QVERIFY(vendilo::ui::drawnAtBuild(QStringLiteral(":/il/1.svg"), 32, 2).isNull());
     QVERIFY(vendilo::ui::drawnAtBuild(QStringLiteral(":/il/1.svg"), 16, 1).isNull());
 }
 
