@@ -71,7 +71,8 @@ std::optional<Launch> launch(const char* program) {
     wait4(pid, &status, 0, &usage);
     if (frame == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     if (mapped == 0) mapped = frame;
-    return Launch{static_cast<double>(mapped - start) / 1e6, static_cast<double>(frame - start) / 1e6,
+    return Launch{static_cast<double>(mapped - start) / 1e6,
+                  static_cast<double>(frame - start) / 1e6,
                   static_cast<double>(usage.ru_maxrss) / 1024.0, widgets};
 }
 
