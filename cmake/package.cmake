@@ -4,7 +4,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vendilo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vendilo developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "Vendilo developers <developers@vendilo.example>")
+# What a user gets, for package lists; the project's own description reads as an instruction.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for common fractions and mixed numbers")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Vendilo does arithmetic on common fractions and compound (mixed) numbers."
   "Enter two signed operands, each with an optional whole part, a numerator and a"
@@ -15,12 +17,15 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vendilo developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The status bar asks for Arial; Liberation Sans is its metric twin on Debian. Qt's own texts
 # (context menus, dialog buttons, key names) follow the chosen language with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+# Debian links its programs with read-only relocations, bound when the program starts.
+target_link_options(vendilo PRIVATE -Wl,-z,relro -Wl,-z,now)
 
 include(CPack)

@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
@@ -10,10 +11,16 @@
 
 namespace {
 
-bool hasDisplay() {
+// Qt's own -platform and -display options name a display as well as the environment does.
+bool hasDisplay(int argc, char* argv[]) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value && *value) return true;
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.starts_with("--")) arg.remove_prefix(1);
+        if (arg == "-platform" || arg == "-display") return true;
     }
     return false;
 }
@@ -22,7 +29,7 @@ bool hasDisplay() {
 
 int main(int argc, char* argv[]) {
     // Qt would abort with a long message about platform plugins; say it plainly instead.
-    if (!hasDisplay()) {
+    if (!hasDisplay(argc, argv)) {
         std::fputs("Vendilo needs a desktop: no display found.\n", stderr);
         return 1;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks an installed Vendilo tree: exactly the expected files, icons of the right sizes, and a
-# desktop entry whose program and icon are the ones installed.
+# Checks an installed Vendilo tree: exactly the expected files, icons of the right sizes, a
+# desktop entry whose program and icon are the ones installed, a manual page that man shows, and
+# the copyright and changelog.
 # Usage: check_tree.sh ROOT PREFIX   (the files live in ROOT/PREFIX)
 set -euo pipefail
 root=$1
@@ -16,6 +17,9 @@ expected=(
   "share/applications/$id.desktop"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/metainfo/$id.metainfo.xml"
+  "share/man/man1/vendilo.1.gz"
+  "share/doc/vendilo/copyright"
+  "share/doc/vendilo/changelog.gz"
 )
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 
@@ -46,4 +50,15 @@ metainfo="$base/share/metainfo/$id.metainfo.xml"
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $id.desktop"
+# man finds the page by name in the installed tree and shows what the program is.
+page=$(MANPATH="$base/share/man" MANWIDTH=80 man vendilo 2>&1) || fail "man vendilo: $page"
+grep -q '^NAME' <<<"$page" || fail "manual page has no NAME section"
+grep -q 'vendilo - calculator for common fractions' <<<"$page" || fail "manual page names another program"
+grep -q 'Ctrl+F1' <<<"$page" || fail "manual page lacks the keyboard shortcuts"
+
+doc="$base/share/doc/vendilo"
+head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not in the machine-readable format"
+changes=$(gzip -dc "$doc/changelog.gz") || fail "changelog.gz is no gzip file"
+head -n1 <<<"$changes" | grep -q '^vendilo (2\.0\.0\.1) ' || fail "changelog does not start with 2.0.0.1"
 echo "installed tree under $prefix is complete"

@@ -20,8 +20,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vendilo ] || fail "package name $(field Package)"
 [ "$(field Version)" = 2.0.0.1 ] || fail "version $(field Version)"
 [ "$(field Section)" = math ] || fail "section $(field Section)"
-[ "$(field Maintainer)" = "The Vendilo developers" ] || fail "maintainer $(field Maintainer)"
-[[ "$(field Description)" == "This calculator must calculate fraction and compound numbers."* ]] \
+[ "$(field Maintainer)" = "Vendilo developers <developers@vendilo.example>" ] \
+  || fail "maintainer $(field Maintainer)"
+[[ "$(field Description)" == "calculator for common fractions and mixed numbers"$'\n'* ]] \
   || fail "description $(field Description)"
 # Found by dpkg-shlibdeps from the program itself. The SVG pictures need libqt6svg6 at run time
 # (its icon engine), so losing it would leave the window without pictures.
