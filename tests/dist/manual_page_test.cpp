@@ -1,0 +1,64 @@
+// The manual page names every key that reaches a command, so a new or moved shortcut cannot
+// leave it behind.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/window/commands.h"
+#include "core/window/form1_model.h"
+
+namespace vendilo {
+namespace {
+
+// The text of the keyboard section of the page, up to the next section.
+std::string KeyboardSection() {
+    std::ifstream in(VENDILO_MANUAL_PAGE);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string page = text.str();
+    const std::size_t start = page.find(".SH KEYBOARD SHORTCUTS");
+    if (start == std::string::npos) return {};
+    return page.substr(start, page.find(".SH ", start + 1) - start);
+}
+
+// The key's name as a whole word: Ctrl+F1 is not found in Ctrl+F12.
+bool Names(const std::string& section, const std::string& key) {
+    for (std::size_t at = section.find(key); at != std::string::npos;
+         at = section.find(key, at + 1)) {
+        const std::size_t end = at + key.size();
+        if (end == section.size() || !std::isalnum(static_cast<unsigned char>(section[end])))
+            return true;
+    }
+    return false;
+}
+
+std::string KeyText(KeyChord key) {
+    std::string text;
+    if (key.shift & kCtrl) text += "Ctrl+";
+    if (key.shift & kShift) text += "Shift+";
+    if (key.keyCode >= kKeyF1 && key.keyCode <= kKeyF4)
+        text += "F" + std::to_string(key.keyCode - kKeyF1 + 1);
+    else
+        text += static_cast<char>(key.keyCode);
+    return text;
+}
+
+TEST(ManualPage, NamesEveryShortcutAndKeyboardTableKey) {
+    const std::string section = KeyboardSection();
+    ASSERT_FALSE(section.empty()) << VENDILO_MANUAL_PAGE << " has no keyboard section";
+    int keys = 0;
+    for (const CommandInfo& info : Commands()) {
+        for (KeyChord key : {info.shortcut, info.tableKey}) {
+            if (key.empty()) continue;
+            ++keys;
+            EXPECT_TRUE(Names(section, KeyText(key))) << KeyText(key) << " is not in the page";
+        }
+    }
+    EXPECT_GE(keys, 31);  // 16 shortcuts, 15 rows of the keyboard table
+}
+
+}  // namespace
+}  // namespace vendilo
