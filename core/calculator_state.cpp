@@ -494,22 +494,20 @@ Term CalculatorState::OperandTerm(const Operand& op) const {
             Value(op.den)};
 }
 
+Term CalculatorState::OperandTerm(int k, bool compound) const {
+    const bool first = k == 1;
+    return {first ? S1_Visible : S2_Visible, compound,
+            compound ? Value(first ? Field::txt1F : Field::txt2F) : 0,
+            Value(first ? Field::txt1U : Field::txt2U), Value(first ? Field::txt1D : Field::txt2D)};
+}
+
 Term CalculatorState::OperandTerm(int k) const {
-    const bool compound = k == 1 ? txt1F_Visible : txt2F_Visible;
-    const Field whole = k == 1 ? Field::txt1F : Field::txt2F;
-    return {k == 1 ? S1_Visible : S2_Visible, compound, compound ? Value(whole) : 0,
-            Value(k == 1 ? Field::txt1U : Field::txt2U),
-            Value(k == 1 ? Field::txt1D : Field::txt2D)};
+    return OperandTerm(k, k == 1 ? txt1F_Visible : txt2F_Visible);
 }
 
 // The operations read the form from the check marks.
 Term CalculatorState::Entered(int k) const {
-    const bool compound = (k == 1 ? mnuNOFC : mnuNOSC).checked;
-    const Field num = k == 1 ? Field::txt1U : Field::txt2U;
-    const Field den = k == 1 ? Field::txt1D : Field::txt2D;
-    const Field whole = k == 1 ? Field::txt1F : Field::txt2F;
-    return {k == 1 ? S1_Visible : S2_Visible, compound, compound ? Value(whole) : 0, Value(num),
-            Value(den)};
+    return OperandTerm(k, (k == 1 ? mnuNOFC : mnuNOSC).checked);
 }
 
 void CalculatorState::Record(const Working& w) {
@@ -521,6 +519,7 @@ void CalculatorState::Record(const Working& w) {
         if (ResultWorking.size() == kResultWorkingLines)
             ResultWorking.erase(ResultWorking.begin() + 1);
         ResultWorking.push_back(w);
+        ++ResultWorkingRevision;
     }
     if (Sink) Sink->Record(w);
 }

@@ -85,6 +85,7 @@ public:
     // The working of the result as it now stands: its calculation first, then the reductions and
     // conversions of it since (the latest few). Every finished working also goes to Sink.
     std::vector<Working> ResultWorking;
+    std::uint64_t ResultWorkingRevision = 0;  // changes whenever ResultWorking does
     WorkingSink* Sink = nullptr;
     static constexpr std::size_t kResultWorkingLines = 4;
 
@@ -168,6 +169,7 @@ private:
     bool LoadedInRange(const OperandPair& w);  // refuses the first improper numerator too large
 
     Term OperandTerm(const Operand& op) const;
+    Term OperandTerm(int k, bool compound) const;
     Term Entered(int k) const;  // an operand as the operations load it
     void AddImproperStep(const OperandPair& w, Sign op);
     void Record(const Working& w);

@@ -1,5 +1,6 @@
 #include "core/working.h"
 
+#include "core/fraction_arithmetic.h"
 #include "i18n/working_texts.h"
 
 namespace vendilo {
@@ -110,7 +111,7 @@ Step ProductStep(bool negative, const Term& a, const Term& b) {
 }
 
 std::int64_t ImproperOf(const Term& t) {
-    return t.numerator + (t.compound ? t.denominator * t.whole : 0);
+    return ImproperNumerator(t.numerator, t.denominator, t.compound ? t.whole : 0);
 }
 
 DecimalExpansion DecimalOf(const Working& w) {

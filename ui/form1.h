@@ -136,6 +136,8 @@ private:
     std::vector<ControlName> controlNames_;
     std::vector<std::pair<QWidget*, vendilo::Command>> commandNames_;  // push buttons
     int spokenLang_ = 0;
+    std::uint64_t workingRevision_ = 0;  // of the result's working as its tooltip shows it
+    int workingLang_ = 0;
 
     struct MenuBinding {
         QAction* action;

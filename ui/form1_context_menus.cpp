@@ -93,9 +93,14 @@ void Form1::openContextMenu(vendilo::Menu which, QPoint globalPos, NumberField* 
 void Form1::refreshResultWorking() {
     // The working of the result is the tooltip of its frame and labels, and follows what the
     // frame's description says it is, which a screen reader reads as the focus enters it.
+    // Written out only when it changed: a keystroke leaves it as it was.
+    const CalculatorState& c = model_.Calculator();
+    if (c.ResultWorkingRevision == workingRevision_ && c.Lang == workingLang_) return;
+    workingRevision_ = c.ResultWorkingRevision;
+    workingLang_ = c.Lang;
     const QString working = qs(model_.ResultWorkingText());
-    const QString description = qs(SpokenName(Spoken::ResultFrame, model_.Calculator().Lang)) +
-                                QStringLiteral(": ") + working;
+    const QString description =
+        qs(SpokenName(Spoken::ResultFrame, c.Lang)) + QStringLiteral(": ") + working;
     if (fraAll_[0]->accessibleDescription() != description)
         fraAll_[0]->setAccessibleDescription(description);
     if (fraAll_[0]->toolTip() == working) return;

@@ -33,18 +33,25 @@ void Form1Model::UseResultAsSecond() { calc.EnterOperand(2, calc.ResultTerm()); 
 void Form1Model::PasteIntoFirst() { PasteInto(1); }
 void Form1Model::PasteIntoSecond() { PasteInto(2); }
 
+namespace {
+
+Phrase RefusalOf(PasteError e) {
+    switch (e) {
+    case PasteError::Empty: return Phrase::PasteEmpty;
+    case PasteError::ZeroDenominator: return Phrase::PasteZeroDenominator;
+    case PasteError::OutOfRange: return Phrase::PasteOutOfRange;
+    case PasteError::NotANumber:
+    case PasteError::None: break;
+    }
+    return Phrase::PasteNotNumber;
+}
+
+}  // namespace
+
 void Form1Model::PasteInto(int k) {
     const PastedNumber p = ReadPastedNumber(Clipboard ? Clipboard->ReadText() : std::string());
-    switch (p.error) {
-    case PasteError::None: return calc.EnterOperand(k, p.term);
-    case PasteError::Empty: return calc.ShowStatusText(PhraseText(calc.Lang, Phrase::PasteEmpty));
-    case PasteError::NotANumber:
-        return calc.ShowStatusText(PhraseText(calc.Lang, Phrase::PasteNotNumber));
-    case PasteError::ZeroDenominator:
-        return calc.ShowStatusText(PhraseText(calc.Lang, Phrase::PasteZeroDenominator));
-    case PasteError::OutOfRange:
-        return calc.ShowStatusText(PhraseText(calc.Lang, Phrase::PasteOutOfRange));
-    }
+    if (p.error == PasteError::None) return calc.EnterOperand(k, p.term);
+    calc.ShowStatusText(PhraseText(calc.Lang, RefusalOf(p.error)));
 }
 
 void Form1Model::ShowTape() {
