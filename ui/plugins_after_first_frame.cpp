@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QWidget>
@@ -20,9 +21,16 @@ bool userNamed(const QString& folder) {
     return false;
 }
 
+// The libraries mapped at the first frame with and without the folder left out differ only in
+// the image-format plugins on these.
+bool loadsNothingLate(const QString& platform) {
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+}
+
 }  // namespace
 
 PluginsAfterFirstFrame::PluginsAfterFirstFrame() {
+    if (!loadsNothingLate(QGuiApplication::platformName())) return;
     const QString folder = qtPluginFolder();
     const QStringList paths = QCoreApplication::libraryPaths();
     QStringList kept;
