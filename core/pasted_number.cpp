@@ -1,7 +1,8 @@
 #include "core/pasted_number.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <string>
 
 #include "core/field_text.h"
 
@@ -56,19 +57,38 @@ private:
 
 PastedNumber Refused(PasteError e) { return {e, {}}; }
 
+// Divides a string of decimal digits by a small divisor when it divides exactly.
+bool DivideExactly(std::string& digits, unsigned divisor) {
+    std::string quotient;
+    unsigned rest = 0;
+    for (char c : digits) {
+        rest = rest * 10 + static_cast<unsigned>(c - '0');
+        quotient += static_cast<char>('0' + rest / divisor);
+        rest %= divisor;
+    }
+    if (rest != 0) return false;
+    digits = std::move(quotient);
+    return true;
+}
+
 // The digits after a decimal point as a fraction in lowest terms together with the whole part.
+// The denominator is 10^k over what cancels, 2^a 5^b, and never below 2^k: past 30 digits it
+// cannot fit, up to 30 the cancelling is done on the digits, which may pass 64 bits.
 PastedNumber FromDecimal(bool negative, std::uint64_t whole, std::string_view fraction) {
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    if (fraction.size() > 18) return Refused(PasteError::OutOfRange);
-    std::uint64_t numerator = 0, denominator = 1;
-    for (char c : fraction) {
-        numerator = numerator * 10 + static_cast<std::uint64_t>(c - '0');
-        denominator *= 10;
-    }
-    const std::uint64_t g = std::gcd(numerator, denominator);
-    numerator /= g;
-    denominator /= g;
-    if (whole >= kTooLarge || denominator >= kTooLarge) return Refused(PasteError::OutOfRange);
+    if (whole >= kTooLarge) return Refused(PasteError::OutOfRange);
+    constexpr std::size_t kMostDigits = 30;  // 2^31 passes the range
+    if (fraction.size() > kMostDigits) return Refused(PasteError::DenominatorOutOfRange);
+    std::string digits(fraction);
+    int twos = static_cast<int>(digits.size()), fives = twos;
+    while (twos > 0 && DivideExactly(digits, 2)) --twos;
+    while (fives > 0 && DivideExactly(digits, 5)) --fives;
+    std::uint64_t denominator = 1;
+    for (int i = 0; i < twos; ++i) denominator = std::min(denominator * 2, kTooLarge);
+    for (int i = 0; i < fives; ++i) denominator = std::min(denominator * 5, kTooLarge);
+    if (denominator >= kTooLarge) return Refused(PasteError::DenominatorOutOfRange);
+    std::uint64_t numerator = 0;  // below the denominator
+    for (char c : digits) numerator = numerator * 10 + static_cast<std::uint64_t>(c - '0');
     numerator += whole * denominator;
     if (numerator >= kTooLarge) return Refused(PasteError::OutOfRange);
     const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
@@ -77,7 +97,7 @@ PastedNumber FromDecimal(bool negative, std::uint64_t whole, std::string_view fr
 
 }  // namespace
 
-PastedNumber ReadPastedNumber(std::string_view text) {
+PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
     Reader r(text);
     r.SkipBlanks();
     if (r.AtEnd()) return Refused(PasteError::Empty);
@@ -87,7 +107,9 @@ PastedNumber ReadPastedNumber(std::string_view text) {
 
     int digits = 0;
     const std::uint64_t first = r.Number(digits);
-    const bool point = r.Take(".") || r.Take(",");
+    const bool comma = r.Take(",");
+    if (comma && marks == DecimalMarks::Point) return Refused(PasteError::AmbiguousComma);
+    const bool point = comma || r.Take(".");
     if (point) {
         const std::size_t from = r.Position();
         int decimals = 0;
@@ -119,8 +141,8 @@ PastedNumber ReadPastedNumber(std::string_view text) {
     r.SkipBlanks();
     if (digits == 0 || !r.AtEnd()) return Refused(PasteError::NotANumber);
     if (denominator == 0) return Refused(PasteError::ZeroDenominator);
-    if (first >= kTooLarge || numerator >= kTooLarge || denominator >= kTooLarge)
-        return Refused(PasteError::OutOfRange);
+    if (first >= kTooLarge || numerator >= kTooLarge) return Refused(PasteError::OutOfRange);
+    if (denominator >= kTooLarge) return Refused(PasteError::DenominatorOutOfRange);
     t.numerator = static_cast<std::int64_t>(numerator);
     t.denominator = static_cast<std::int64_t>(denominator);
     // The operand's improper numerator must fit too, or the calculation would refuse it.

@@ -9,13 +9,25 @@
 
 namespace vendilo {
 
-enum class PasteError { None, Empty, NotANumber, ZeroDenominator, OutOfRange };
+enum class PasteError {
+    None,
+    Empty,
+    NotANumber,
+    ZeroDenominator,
+    OutOfRange,             // the number, or its improper numerator, passes the calculator's range
+    DenominatorOutOfRange,  // its denominator does
+    AmbiguousComma,         // "1,234" where a comma marks no decimals: a thousand or one and a bit
+};
+
+// What may mark the decimals: English writes a point; the other languages write a comma, and a
+// point pasted from elsewhere is read as one too.
+enum class DecimalMarks { Point, PointOrComma };
 
 struct PastedNumber {
     PasteError error = PasteError::None;
     Term term;  // when error is None
 };
 
-PastedNumber ReadPastedNumber(std::string_view text);
+PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks);
 
 }  // namespace vendilo

@@ -120,6 +120,7 @@ public:
 
 private:
     void PasteInto(int k);
+    void EnterNumber(int k, const Term& t);
     void SelectOperation(Operation operation);
     void ShowOperationTexts(Operation operation);
     void SetToolTip(Command c, std::string text);

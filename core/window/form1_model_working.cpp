@@ -1,7 +1,9 @@
 // The result beyond its labels: its working, the clipboard, carrying it into an operand, and
 // the tape of every working of the session.
+#include "core/entry_fit.h"
 #include "core/pasted_number.h"
 #include "core/window/form1_model.h"
+#include "i18n/entry_notes.h"
 #include "i18n/working_texts.h"
 
 namespace vendilo {
@@ -27,31 +29,53 @@ void Form1Model::CopyWorking() {
     if (Clipboard) Clipboard->WriteText(ResultWorkingText());
 }
 
-void Form1Model::UseResultAsFirst() { calc.EnterOperand(1, calc.ResultTerm()); }
-void Form1Model::UseResultAsSecond() { calc.EnterOperand(2, calc.ResultTerm()); }
+void Form1Model::UseResultAsFirst() { EnterNumber(1, calc.ResultTerm()); }
+void Form1Model::UseResultAsSecond() { EnterNumber(2, calc.ResultTerm()); }
 
 void Form1Model::PasteIntoFirst() { PasteInto(1); }
 void Form1Model::PasteIntoSecond() { PasteInto(2); }
 
 namespace {
 
-Phrase RefusalOf(PasteError e) {
+std::string_view RefusalOf(PasteError e, int lang) {
     switch (e) {
-    case PasteError::Empty: return Phrase::PasteEmpty;
-    case PasteError::ZeroDenominator: return Phrase::PasteZeroDenominator;
-    case PasteError::OutOfRange: return Phrase::PasteOutOfRange;
+    case PasteError::Empty: return PhraseText(lang, Phrase::PasteEmpty);
+    case PasteError::ZeroDenominator: return PhraseText(lang, Phrase::PasteZeroDenominator);
+    case PasteError::OutOfRange: return PhraseText(lang, Phrase::PasteOutOfRange);
+    case PasteError::DenominatorOutOfRange:
+        return EntryNoteText(lang, EntryNote::DenominatorTooLarge);
+    case PasteError::AmbiguousComma: return EntryNoteText(lang, EntryNote::AmbiguousComma);
     case PasteError::NotANumber:
     case PasteError::None: break;
     }
-    return Phrase::PasteNotNumber;
+    return PhraseText(lang, Phrase::PasteNotNumber);
 }
 
 }  // namespace
 
 void Form1Model::PasteInto(int k) {
-    const PastedNumber p = ReadPastedNumber(Clipboard ? Clipboard->ReadText() : std::string());
-    if (p.error == PasteError::None) return calc.EnterOperand(k, p.term);
-    calc.ShowStatusText(PhraseText(calc.Lang, RefusalOf(p.error)));
+    const DecimalMarks marks =
+        calc.Lang == kEnglish ? DecimalMarks::Point : DecimalMarks::PointOrComma;
+    const PastedNumber p =
+        ReadPastedNumber(Clipboard ? Clipboard->ReadText() : std::string(), marks);
+    if (p.error == PasteError::None) return EnterNumber(k, p.term);
+    win.LastEntry = {k, EntryOutcome::Refused, win.LastEntry.count + 1};
+    calc.ShowStatusText(RefusalOf(p.error, calc.Lang));
+}
+
+// Only what a user could have typed goes in: a number whose field texts are too long goes in at
+// lowest terms if they fit, or not at all.
+void Form1Model::EnterNumber(int k, const Term& t) {
+    const FittedEntry e = FitToFields(t);
+    const EntryOutcome outcome = e.fit == EntryFit::AsItStands      ? EntryOutcome::Entered
+                                 : e.fit == EntryFit::InLowestTerms ? EntryOutcome::InLowestTerms
+                                                                    : EntryOutcome::Refused;
+    win.LastEntry = {k, outcome, win.LastEntry.count + 1};
+    if (e.fit != EntryFit::TooLong) calc.EnterOperand(k, e.term);
+    if (e.fit == EntryFit::InLowestTerms)
+        calc.ShowStatusText(EntryNoteText(calc.Lang, EntryNote::InLowestTerms));
+    if (e.fit == EntryFit::TooLong)
+        calc.ShowStatusText(EntryNoteText(calc.Lang, EntryNote::FieldTooShort));
 }
 
 void Form1Model::ShowTape() {

@@ -9,6 +9,15 @@
 
 namespace vendilo {
 
+// What became of a number pasted or used as an operand.
+enum class EntryOutcome { None, Entered, InLowestTerms, Refused };
+
+struct NumberEntry {
+    int operand = 0;  // 1 or 2
+    EntryOutcome outcome = EntryOutcome::None;
+    int count = 0;  // of entries so far, so that two alike in a row are still two
+};
+
 struct WindowState {
     WindowState();
 
@@ -50,6 +59,10 @@ struct WindowState {
     // The tape window, beside the main window.
     bool frmTape_Visible = false;
     int frmTape_Raised = 0;  // counts the requests to bring it to the front with the focus
+
+    // The last paste into an operand or use of the result as one; the status says why a refused
+    // one was refused.
+    NumberEntry LastEntry;
 };
 
 }  // namespace vendilo

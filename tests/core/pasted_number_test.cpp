@@ -11,6 +11,7 @@ struct PasteCase {
     std::string_view text;
     PasteError error;
     Term term;
+    DecimalMarks marks = DecimalMarks::PointOrComma;  // as Russian, Lithuanian and German read
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
@@ -18,7 +19,7 @@ void PrintTo(const PasteCase& c, std::ostream* os) { *os << '"' << c.text << '"'
 class PasteTest : public ::testing::TestWithParam<PasteCase> {};
 
 TEST_P(PasteTest, ReadsOrRefuses) {
-    const PastedNumber p = ReadPastedNumber(GetParam().text);
+    const PastedNumber p = ReadPastedNumber(GetParam().text, GetParam().marks);
     EXPECT_EQ(p.error, GetParam().error);
     if (p.error == PasteError::None) {
         EXPECT_EQ(p.term, GetParam().term);
@@ -26,25 +27,40 @@ TEST_P(PasteTest, ReadsOrRefuses) {
 }
 
 constexpr PasteError kOk = PasteError::None;
+constexpr DecimalMarks kEnglish = DecimalMarks::Point;
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, PasteTest,
-    ::testing::Values(PasteCase{"3/4", kOk, {false, false, 0, 3, 4}},
-                      PasteCase{"-1 3/4", kOk, {true, true, 1, 3, 4}},
-                      PasteCase{"1 1/2", kOk, {false, true, 1, 1, 2}},
-                      PasteCase{"7", kOk, {false, false, 0, 7, 1}},
-                      PasteCase{"0.75", kOk, {false, false, 0, 3, 4}},
-                      PasteCase{"-2.5", kOk, {true, false, 0, 5, 2}},
-                      PasteCase{"6/8", kOk, {false, false, 0, 6, 8}},  // kept as written
-                      PasteCase{"\u22121/4", kOk, {true, false, 0, 1, 4}},
-                      PasteCase{"  3 / 4\r\n", kOk, {false, false, 0, 3, 4}},
-                      PasteCase{"+0,5", kOk, {false, false, 0, 1, 2}},
-                      PasteCase{".5", kOk, {false, false, 0, 1, 2}},
-                      PasteCase{"2.", kOk, {false, false, 0, 2, 1}},
-                      PasteCase{"1.50000000000000000000", kOk, {false, false, 0, 3, 2}},
-                      PasteCase{"-0", kOk, {false, false, 0, 0, 1}},
-                      PasteCase{"2147483647", kOk, {false, false, 0, 2147483647, 1}},
-                      PasteCase{"0.000000001", kOk, {false, false, 0, 1, 1000000000}}));
+    ::testing::Values(
+        PasteCase{"3/4", kOk, {false, false, 0, 3, 4}},
+        PasteCase{"-1 3/4", kOk, {true, true, 1, 3, 4}},
+        PasteCase{"1 1/2", kOk, {false, true, 1, 1, 2}},
+        PasteCase{"7", kOk, {false, false, 0, 7, 1}},
+        PasteCase{"0.75", kOk, {false, false, 0, 3, 4}},
+        PasteCase{"-2.5", kOk, {true, false, 0, 5, 2}},
+        PasteCase{"6/8", kOk, {false, false, 0, 6, 8}},  // kept as written
+        PasteCase{"\u22121/4", kOk, {true, false, 0, 1, 4}},
+        PasteCase{"  3 / 4\r\n", kOk, {false, false, 0, 3, 4}},
+        PasteCase{"+0,5", kOk, {false, false, 0, 1, 2}},
+        PasteCase{".5", kOk, {false, false, 0, 1, 2}},
+        PasteCase{"2.", kOk, {false, false, 0, 2, 1}},
+        PasteCase{"1.50000000000000000000", kOk, {false, false, 0, 3, 2}},
+        PasteCase{"-0", kOk, {false, false, 0, 0, 1}},
+        PasteCase{"2147483647", kOk, {false, false, 0, 2147483647, 1}},
+        PasteCase{"0.000000001", kOk, {false, false, 0, 1, 1000000000}},
+        // Exact decimals longer than 64 bits whose denominator still fits: 2^-19,
+        // 2^-30 and 3 x 2^-30.
+        PasteCase{"0.0000019073486328125", kOk, {false, false, 0, 1, 524288}},
+        PasteCase{"0.000000000931322574615478515625", kOk, {false, false, 0, 1, 1073741824}},
+        PasteCase{
+            "-1.000000002793967723846435546875", kOk, {true, false, 0, 1073741827, 1073741824}},
+        PasteCase{"0.5000000000000000000000000000000000000", kOk, {false, false, 0, 1, 2}},
+        PasteCase{"1.0000019073486328125", kOk, {false, false, 0, 524289, 524288}},
+        PasteCase{"1,234", kOk, {false, false, 0, 617, 500}},
+        PasteCase{"1.234", kOk, {false, false, 0, 617, 500}},
+        PasteCase{"1.234", kOk, {false, false, 0, 617, 500}, kEnglish},
+        PasteCase{"-2.5", kOk, {true, false, 0, 5, 2}, kEnglish},
+        PasteCase{"3/4", kOk, {false, false, 0, 3, 4}, kEnglish}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, PasteTest,
@@ -58,8 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"2 1/0", PasteError::ZeroDenominator, {}},
         PasteCase{"2147483648", PasteError::OutOfRange, {}},
         PasteCase{"99999999999999999999999", PasteError::OutOfRange, {}},
-        PasteCase{"1/2147483648", PasteError::OutOfRange, {}},
-        PasteCase{"0.0000000001", PasteError::OutOfRange, {}},
+        PasteCase{"1/2147483648", PasteError::DenominatorOutOfRange, {}},
+        PasteCase{"2147483648/2147483648", PasteError::OutOfRange, {}},
+        PasteCase{"0.0000000001", PasteError::DenominatorOutOfRange, {}},
+        // 2^-31: 31 digits, and a denominator one past the range.
+        PasteCase{"0.0000000004656612873077392578125", PasteError::DenominatorOutOfRange, {}},
+        PasteCase{"0.1234567890123456789012345678901", PasteError::DenominatorOutOfRange, {}},
+        PasteCase{"3000000000.0000000001", PasteError::OutOfRange, {}},
+        PasteCase{"4096.0000019073486328125", PasteError::OutOfRange, {}},
+        PasteCase{"1,234", PasteError::AmbiguousComma, {}, kEnglish},
+        PasteCase{"1,000", PasteError::AmbiguousComma, {}, kEnglish},
+        PasteCase{"-0,5", PasteError::AmbiguousComma, {}, kEnglish},
+        PasteCase{",5", PasteError::AmbiguousComma, {}, kEnglish},
         PasteCase{"2147483647.5", PasteError::OutOfRange, {}},
         PasteCase{"2147483647 1/2", PasteError::OutOfRange, {}}));
 

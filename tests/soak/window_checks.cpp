@@ -11,6 +11,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "i18n/entry_notes.h"
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
 #include "i18n/working_texts.h"
@@ -442,13 +443,16 @@ void WindowChecks::checkModel() {
     if (c.cmdR.Caption[0] != Text(lang, "022"))
         fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
 
-    // A refused paste into an operand leaves its reason in the status instead.
+    // A paste into an operand that was refused or cut to lowest terms says so instead.
     using vendilo::Phrase;
     const Phrase pasteRefusals[] = {Phrase::PasteEmpty, Phrase::PasteNotNumber,
                                     Phrase::PasteZeroDenominator, Phrase::PasteOutOfRange};
     bool pasteRefused = false;
     for (Phrase p : pasteRefusals)
         pasteRefused = pasteRefused || c.Status == vendilo::PhraseText(lang, p);
+    for (int i = 0; i < static_cast<int>(vendilo::EntryNote::Count); ++i)
+        pasteRefused = pasteRefused ||
+                       c.Status == vendilo::EntryNoteText(lang, static_cast<vendilo::EntryNote>(i));
     if (c.Status != Text(lang, "036") && !pasteRefused)
         fail("status \"" + std::string(c.Status) + "\" is not the ready text");
 

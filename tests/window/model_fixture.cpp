@@ -133,6 +133,9 @@ void PutWindow(Dump& d, const WindowState& w) {
         d.Put(at + ".image", w.Panels[i].image);
     }
     d.Put("Lint.enabled", w.Lint_Enabled);
+    d.Put("LastEntry.operand", w.LastEntry.operand);
+    d.Put("LastEntry.outcome", static_cast<int>(w.LastEntry.outcome));
+    d.Put("LastEntry.count", w.LastEntry.count);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/window/form1_model.h"
+#include "i18n/entry_notes.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -175,17 +176,104 @@ TEST_P(PasteRefusalTest, SaysWhyAndChangesNothingElse) {
     const std::string before = Snapshot(m);
     m.PasteIntoSecond();
     EXPECT_EQ(m.calc.Status, c.status);
-    EXPECT_EQ(ChangedNames(before, Snapshot(m)), std::vector<std::string>{"Status"});
+    EXPECT_EQ(ChangedNames(before, Snapshot(m)),
+              (std::vector<std::string>{"Status", "LastEntry.operand", "LastEntry.outcome",
+                                        "LastEntry.count"}));
+    EXPECT_EQ(m.win.LastEntry.outcome, EntryOutcome::Refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, PasteRefusalTest,
-    ::testing::Values(RefusalCase{"", 1, "Nothing to paste"}, RefusalCase{"x", 1, "Not a number"},
-                      RefusalCase{"1/0", 1, "The denominator is zero"},
-                      RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
-                      RefusalCase{"abc", 2, "Это не число"},
-                      RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
-                      RefusalCase{"\n", 4, "Nichts zum Einfugen"}));
+    ::testing::Values(
+        RefusalCase{"", 1, "Nothing to paste"}, RefusalCase{"x", 1, "Not a number"},
+        RefusalCase{"1/0", 1, "The denominator is zero"},
+        RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
+        RefusalCase{"abc", 2, "Это не число"}, RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
+        RefusalCase{"\n", 4, "Nichts zum Einfugen"},
+        // A comma marks decimals in every language but English.
+        RefusalCase{"1,234", 1, "A comma is ambiguous here: write decimals with a point"},
+        RefusalCase{"1,000", 1, "A comma is ambiguous here: write decimals with a point"},
+        RefusalCase{"0.0000000001", 1, "The denominator is too large for the calculator"},
+        RefusalCase{"0,0000000001", 4, "Der Nenner ist zu groß für den Rechner"},
+        RefusalCase{"2147483648,5", 2, "Число слишком велико для калькулятора"},
+        // Read exactly as 1/524288, then refused by the width of the fields.
+        RefusalCase{"0.0000019073486328125", 1, "Not entered: a field holds at most 3 digits"},
+        RefusalCase{"1000", 1, "Not entered: a field holds at most 3 digits"},
+        RefusalCase{"1 1/1000", 2, "Не введено: в поле не больше 3 цифр"},
+        RefusalCase{"0,001", 3, "Neįvesta: laukelyje telpa ne daugiau kaip 3 skaitmenys"}));
+
+// What a user could type goes in as it stands; a longer number in lowest terms when they fit.
+struct EntryCase {
+    int lang;
+    std::string_view clipboard, shown;
+    EntryOutcome outcome;
+};
+
+class PasteAtTheLimitTest : public ResultCommandsTest,
+                            public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PasteAtTheLimitTest, EntersWhatFits) {
+    const EntryCase& c = GetParam();
+    if (c.lang == kGerman) m.mnuDE_Click();
+    clipboard.text = c.clipboard;
+    m.PasteIntoFirst();
+    EXPECT_EQ(Operand(1), c.shown);
+    EXPECT_EQ(m.win.LastEntry.outcome, c.outcome);
+    EXPECT_EQ(m.win.LastEntry.operand, 1);
+    EXPECT_EQ(m.calc.Status, c.outcome == EntryOutcome::InLowestTerms
+                                 ? EntryNoteText(c.lang, EntryNote::InLowestTerms)
+                                 : m.calc.LangText("036"));
+}
+
+constexpr EntryOutcome kEntered = EntryOutcome::Entered, kLowest = EntryOutcome::InLowestTerms;
+
+INSTANTIATE_TEST_SUITE_P(Limit, PasteAtTheLimitTest,
+                         ::testing::Values(EntryCase{kEnglish, "999", "999/1", kEntered},
+                                           EntryCase{kEnglish, "-999 998/999", "-999 998/999",
+                                                     kEntered},
+                                           EntryCase{kEnglish, "2/1000", "1/500", kLowest},
+                                           EntryCase{kEnglish, "1 500/1000", "1 1/2", kLowest},
+                                           EntryCase{kEnglish, "0/1000", "0/1", kLowest},
+                                           EntryCase{kEnglish, "0.125", "1/8", kEntered},
+                                           EntryCase{kEnglish, "1.234", "617/500", kEntered},
+                                           EntryCase{kGerman, "1,234", "617/500", kEntered},
+                                           EntryCase{kGerman, "1.5", "3/2", kEntered},
+                                           EntryCase{kGerman, "-0,002", "-1/500", kEntered}));
+
+// A result goes into an operand under the same rule; one that cannot leaves the operand alone.
+struct UseAtTheLimitCase {
+    std::string_view u1, d1, u2, d2;  // multiplied
+    std::string_view shown;
+    EntryOutcome outcome;
+    std::string_view status;
+};
+
+class UseAtTheLimitTest : public ResultCommandsTest,
+                          public ::testing::WithParamInterface<UseAtTheLimitCase> {};
+
+TEST_P(UseAtTheLimitTest, EntersWhatFits) {
+    const UseAtTheLimitCase& c = GetParam();
+    Calculate(c.u1, c.d1, &Form1Model::mnuMOM_Click, c.u2, c.d2);
+    m.calc.SetText(Field::txt2U, "5");
+    m.calc.SetText(Field::txt2D, "7");
+    m.UseResultAsSecond();
+    EXPECT_EQ(Operand(2), c.shown);
+    EXPECT_EQ(m.win.LastEntry.outcome, c.outcome);
+    EXPECT_EQ(m.win.LastEntry.operand, 2);
+    EXPECT_EQ(m.calc.Status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, UseAtTheLimitTest,
+    ::testing::Values(UseAtTheLimitCase{"999", "1", "1", "1", "999/1", kEntered, "Ready"},
+                      UseAtTheLimitCase{"100", "1", "10", "1", "5/7", EntryOutcome::Refused,
+                                        "Not entered: a field holds at most 3 digits"},
+                      // 1000/1200 is 5/6.
+                      UseAtTheLimitCase{"500", "600", "2", "2", "5/6", kLowest,
+                                        "Entered in lowest terms: a field holds at most 3 digits"},
+                      // 1/997002 has no lower terms.
+                      UseAtTheLimitCase{"1", "999", "1", "998", "5/7", EntryOutcome::Refused,
+                                        "Not entered: a field holds at most 3 digits"}));
 
 TEST_F(ResultCommandsTest, WithoutAClipboardNothingHappens) {
     m.Clipboard = nullptr;
