@@ -66,9 +66,8 @@ struct Working {
     std::uint8_t count = 0;
     std::int64_t divisor = 0;  // of a reduction
     RangeValue what = RangeValue::None;
-    std::int64_t value = 0;    // the value that would have left the range
-    Term kept;                 // what a refusal left in place
-    DecimalExpansion decimal;  // of the number the working ends in
+    std::int64_t value = 0;  // the value that would have left the range
+    Term kept;               // what a refusal left in place
 
     bool Refused() const {
         return kind == WorkingKind::DivisionByZero || kind == WorkingKind::TooLarge ||

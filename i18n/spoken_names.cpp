@@ -77,7 +77,8 @@ constexpr bool InOrder() {
         if (kNames[i].control != static_cast<Spoken>(i)) return false;
     return true;
 }
-static_assert(InOrder(), "one row per control, in the order of the enum");
+static_assert(kNames.size() == kSpokenCount && InOrder(),
+              "one row per control, in the order of the enum");
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // labels, frames, band bars, the status bar), by the control's identity, in each language. The
 // names of the controls that run commands are in the table of commands.
 
+#include <cstddef>
 #include <string_view>
 
 namespace vendilo {
@@ -31,6 +32,7 @@ enum class Spoken {
     StatusBar,
     NumLockPanel,
 };
+inline constexpr std::size_t kSpokenCount = static_cast<std::size_t>(Spoken::NumLockPanel) + 1;
 
 std::string_view SpokenName(Spoken control, int lang);
 

@@ -2,85 +2,124 @@
 
 #include <array>
 
+#include "i18n/localized.h"
+
 namespace vendilo {
 
 namespace {
 
-using Row = std::array<std::string_view, 4>;
+struct Row {
+    Phrase phrase;
+    Localized text;
+};
 
-// English, Russian, Lithuanian, German.
-constexpr std::array<Row, static_cast<std::size_t>(Phrase::Count)> kTexts{{
-    {".", ",", ",", ","},
-    {"First number", "Первое число", "Pirmas skaicius", "Erste Zahl"},
-    {"Second number", "Второе число", "Antras skaicius", "Zweite Zahl"},
-    {"Result", "Результат", "Rezultatas", "Ergebnis"},
-    {"reduced by the greatest common divisor {}", "сокращено на наибольший общий делитель {}",
-     "suprastinta dalijant is didziausiojo bendrojo daliklio {}",
-     "gekurzt durch den grossten gemeinsamen Teiler {}"},
-    {"converted to compound form", "переведено в смешанное число", "paversta misriuoju skaiciumi",
-     "in eine gemischte Zahl umgewandelt"},
-    {"converted to fraction form", "переведено в дробь", "paversta trupmena",
-     "in einen Bruch umgewandelt"},
-    {"not converted to fraction form", "не переведено в дробь", "nepaversta trupmena",
-     "nicht in einen Bruch umgewandelt"},
-    {"division by zero is not possible", "делить на ноль нельзя", "dalyba is nulio negalima",
-     "durch Null kann man nicht teilen"},
-    {"{} would be {}, more than 2147483647", "{} было бы {}, больше 2147483647",
-     "{} butu {}, daugiau nei 2147483647", "{} ware {}, mehr als 2147483647"},
-    {"the result kept its value", "результат сохранил своё значение", "rezultatas isliko toks pat",
-     "das Ergebnis behielt seinen Wert"},
-    {"the number kept its value", "число сохранило своё значение", "skaicius isliko toks pat",
-     "die Zahl behielt ihren Wert"},
-    {"the improper numerator of the first number", "числитель первого числа в виде дроби",
-     "pirmojo skaiciaus netaisyklingosios trupmenos skaitiklis",
-     "der Zahler der ersten Zahl als unechter Bruch"},
-    {"the improper numerator of the second number", "числитель второго числа в виде дроби",
-     "antrojo skaiciaus netaisyklingosios trupmenos skaitiklis",
-     "der Zahler der zweiten Zahl als unechter Bruch"},
-    {"the first numerator over the common denominator",
-     "числитель первого числа при общем знаменателе",
-     "pirmojo skaiciaus skaitiklis su bendru vardikliu",
-     "der erste Zahler beim gemeinsamen Nenner"},
-    {"the second numerator over the common denominator",
-     "числитель второго числа при общем знаменателе",
-     "antrojo skaiciaus skaitiklis su bendru vardikliu",
-     "der zweite Zahler beim gemeinsamen Nenner"},
-    {"the common denominator", "общий знаменатель", "bendras vardiklis", "der gemeinsame Nenner"},
-    {"the numerator of the result", "числитель результата", "rezultato skaitiklis",
-     "der Zahler des Ergebnisses"},
-    {"the denominator of the result", "знаменатель результата", "rezultato vardiklis",
-     "der Nenner des Ergebnisses"},
-    {"Tape", "Лента", "Juosta", "Protokoll"},
-    {"&Copy", "&Копировать", "&Kopijuoti", "&Kopieren"},
-    {"C&lear", "&Очистить", "&Isvalyti", "&Leeren"},
-    {"{} older entries were dropped: the tape keeps the last 10000.",
-     "{} старых записей удалено: лента хранит последние 10000.",
-     "{} senesni irasai ismesti: juosta laiko paskutinius 10000.",
-     "{} altere Eintrage wurden entfernt: das Protokoll behalt die letzten 10000."},
-    {"&Copy result", "&Копировать результат", "&Kopijuoti rezultata", "Ergebnis &kopieren"},
-    {"Copy &working", "Копировать &решение", "Kopijuoti &sprendima", "&Rechenweg kopieren"},
-    {"Use as &first number", "Взять как &первое число", "Naudoti kaip &pirma skaiciu",
-     "Als &erste Zahl verwenden"},
-    {"Use as &second number", "Взять как &второе число", "Naudoti kaip &antra skaiciu",
-     "Als &zweite Zahl verwenden"},
-    {"Show &tape", "Показать &ленту", "Rodyti &juosta", "&Protokoll zeigen"},
-    {"&Paste number", "&Вставить число", "&Iklijuoti skaiciu", "Zahl &einfugen"},
-    {"Nothing to paste", "Нечего вставлять", "Nera ka iklijuoti", "Nichts zum Einfugen"},
-    {"Not a number", "Это не число", "Tai ne skaicius", "Keine Zahl"},
-    {"The denominator is zero", "Знаменатель равен нулю", "Vardiklis lygus nuliui",
-     "Der Nenner ist Null"},
-    {"The number is too large for the calculator", "Число слишком велико для калькулятора",
-     "Skaicius per didelis skaiciuotuvui", "Die Zahl ist zu gross fur den Rechner"},
-    {"Result menu", "Меню результата", "Rezultato meniu", "Ergebnis-Menu"},
-    {"Number menu", "Меню числа", "Skaiciaus meniu", "Zahlen-Menu"},
-    {"&Edit", "&Правка", "&Redaguoti", "&Bearbeiten"},
-}};
+constexpr std::array kTexts{
+    Row{Phrase::DecimalSeparator, {".", ",", ",", ","}},
+    Row{Phrase::FirstNumber, {"First number", "Первое число", "Pirmas skaicius", "Erste Zahl"}},
+    Row{Phrase::SecondNumber, {"Second number", "Второе число", "Antras skaicius", "Zweite Zahl"}},
+    Row{Phrase::Result, {"Result", "Результат", "Rezultatas", "Ergebnis"}},
+    Row{Phrase::ReducedBy,
+        {"reduced by the greatest common divisor {}", "сокращено на наибольший общий делитель {}",
+         "suprastinta dalijant is didziausiojo bendrojo daliklio {}",
+         "gekurzt durch den grossten gemeinsamen Teiler {}"}},
+    Row{Phrase::ToCompound,
+        {"converted to compound form", "переведено в смешанное число",
+         "paversta misriuoju skaiciumi", "in eine gemischte Zahl umgewandelt"}},
+    Row{Phrase::ToFraction,
+        {"converted to fraction form", "переведено в дробь", "paversta trupmena",
+         "in einen Bruch umgewandelt"}},
+    Row{Phrase::NotConverted,
+        {"not converted to fraction form", "не переведено в дробь", "nepaversta trupmena",
+         "nicht in einen Bruch umgewandelt"}},
+    Row{Phrase::DivisionByZero,
+        {"division by zero is not possible", "делить на ноль нельзя", "dalyba is nulio negalima",
+         "durch Null kann man nicht teilen"}},
+    Row{Phrase::WouldLeaveRange,
+        {"{} would be {}, more than 2147483647", "{} было бы {}, больше 2147483647",
+         "{} butu {}, daugiau nei 2147483647", "{} ware {}, mehr als 2147483647"}},
+    Row{Phrase::ResultKept,
+        {"the result kept its value", "результат сохранил своё значение",
+         "rezultatas isliko toks pat", "das Ergebnis behielt seinen Wert"}},
+    Row{Phrase::NumberKept,
+        {"the number kept its value", "число сохранило своё значение", "skaicius isliko toks pat",
+         "die Zahl behielt ihren Wert"}},
+    Row{Phrase::FirstImproper,
+        {"the improper numerator of the first number", "числитель первого числа в виде дроби",
+         "pirmojo skaiciaus netaisyklingosios trupmenos skaitiklis",
+         "der Zahler der ersten Zahl als unechter Bruch"}},
+    Row{Phrase::SecondImproper,
+        {"the improper numerator of the second number", "числитель второго числа в виде дроби",
+         "antrojo skaiciaus netaisyklingosios trupmenos skaitiklis",
+         "der Zahler der zweiten Zahl als unechter Bruch"}},
+    Row{Phrase::FirstOverCommon,
+        {"the first numerator over the common denominator",
+         "числитель первого числа при общем знаменателе",
+         "pirmojo skaiciaus skaitiklis su bendru vardikliu",
+         "der erste Zahler beim gemeinsamen Nenner"}},
+    Row{Phrase::SecondOverCommon,
+        {"the second numerator over the common denominator",
+         "числитель второго числа при общем знаменателе",
+         "antrojo skaiciaus skaitiklis su bendru vardikliu",
+         "der zweite Zahler beim gemeinsamen Nenner"}},
+    Row{Phrase::CommonDenominator,
+        {"the common denominator", "общий знаменатель", "bendras vardiklis",
+         "der gemeinsame Nenner"}},
+    Row{Phrase::ResultNumerator,
+        {"the numerator of the result", "числитель результата", "rezultato skaitiklis",
+         "der Zahler des Ergebnisses"}},
+    Row{Phrase::ResultDenominator,
+        {"the denominator of the result", "знаменатель результата", "rezultato vardiklis",
+         "der Nenner des Ergebnisses"}},
+    Row{Phrase::TapeTitle, {"Tape", "Лента", "Juosta", "Protokoll"}},
+    Row{Phrase::TapeCopy, {"&Copy", "&Копировать", "&Kopijuoti", "&Kopieren"}},
+    Row{Phrase::TapeClear, {"C&lear", "&Очистить", "&Isvalyti", "&Leeren"}},
+    Row{Phrase::TapeDropped,
+        {"{} older entries were dropped: the tape keeps the last 10000.",
+         "{} старых записей удалено: лента хранит последние 10000.",
+         "{} senesni irasai ismesti: juosta laiko paskutinius 10000.",
+         "{} altere Eintrage wurden entfernt: das Protokoll behalt die letzten 10000."}},
+    Row{Phrase::CopyResult,
+        {"&Copy result", "&Копировать результат", "&Kopijuoti rezultata", "Ergebnis &kopieren"}},
+    Row{Phrase::CopyWorking,
+        {"Copy &working", "Копировать &решение", "Kopijuoti &sprendima", "&Rechenweg kopieren"}},
+    Row{Phrase::UseAsFirst,
+        {"Use as &first number", "Взять как &первое число", "Naudoti kaip &pirma skaiciu",
+         "Als &erste Zahl verwenden"}},
+    Row{Phrase::UseAsSecond,
+        {"Use as &second number", "Взять как &второе число", "Naudoti kaip &antra skaiciu",
+         "Als &zweite Zahl verwenden"}},
+    Row{Phrase::ShowTape, {"Show &tape", "Показать &ленту", "Rodyti &juosta", "&Protokoll zeigen"}},
+    Row{Phrase::PasteNumber,
+        {"&Paste number", "&Вставить число", "&Iklijuoti skaiciu", "Zahl &einfugen"}},
+    Row{Phrase::PasteEmpty,
+        {"Nothing to paste", "Нечего вставлять", "Nera ka iklijuoti", "Nichts zum Einfugen"}},
+    Row{Phrase::PasteNotNumber, {"Not a number", "Это не число", "Tai ne skaicius", "Keine Zahl"}},
+    Row{Phrase::PasteZeroDenominator,
+        {"The denominator is zero", "Знаменатель равен нулю", "Vardiklis lygus nuliui",
+         "Der Nenner ist Null"}},
+    Row{Phrase::PasteOutOfRange,
+        {"The number is too large for the calculator", "Число слишком велико для калькулятора",
+         "Skaicius per didelis skaiciuotuvui", "Die Zahl ist zu gross fur den Rechner"}},
+    Row{Phrase::ResultMenu, {"Result menu", "Меню результата", "Rezultato meniu", "Ergebnis-Menu"}},
+    Row{Phrase::OperandMenu, {"Number menu", "Меню числа", "Skaiciaus meniu", "Zahlen-Menu"}},
+    Row{Phrase::EditMenu, {"&Edit", "&Правка", "&Redaguoti", "&Bearbeiten"}},
+};
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        const Localized& t = kTexts[i].text;
+        if (kTexts[i].phrase != static_cast<Phrase>(i)) return false;
+        if (t.en.empty() || t.ru.empty() || t.lt.empty() || t.de.empty()) return false;
+    }
+    return true;
+}
+static_assert(kTexts.size() == static_cast<std::size_t>(Phrase::Count) && InOrder(),
+              "one row per phrase, in the order of the enum, in every language");
 
 }  // namespace
 
 std::string_view PhraseText(int lang, Phrase p) {
-    const std::size_t column = lang >= 1 && lang <= 4 ? static_cast<std::size_t>(lang - 1) : 0;
-    return kTexts[static_cast<std::size_t>(p)][column];
+    return kTexts.at(static_cast<std::size_t>(p)).text.In(lang);
 }
 
 std::string PhraseWith(int lang, Phrase p, std::string_view first, std::string_view second) {

@@ -13,7 +13,7 @@ void Form1::createActions() {
         if (info.menuItem.empty()) continue;
         auto* action = new QAction(this);
         action->setObjectName(qs(info.menuItem));
-        const bool own = info.caption != Phrase::Count;
+        const bool own = info.caption.has_value();
         // Every item of the calculator's menus shows a check mark; the context menus' do not.
         action->setCheckable(!own);
         if (!info.shortcut.empty()) {

@@ -90,10 +90,11 @@ struct KeyChord {
     constexpr bool empty() const { return keyCode == 0; }
 };
 
-// A menu item record, held by the window state or by the calculator.
+// A menu item record, held by the window state or by the calculator; or none.
 struct MenuItemRef {
     MenuItem WindowState::*window = nullptr;
     MenuItem CalculatorState::*calculator = nullptr;
+    constexpr bool empty() const { return window == nullptr && calculator == nullptr; }
 };
 
 struct CommandInfo {
@@ -119,7 +120,7 @@ struct CommandInfo {
 
     // Commands beside the calculator's own have their captions in the small text table, and
     // their shortcuts act in every window of the program.
-    Phrase caption = Phrase::Count;  // Count: the caption is a menu item record's
+    std::optional<Phrase> caption;  // none: the caption is the menu item record's
     bool allWindows = false;
 };
 
@@ -147,7 +148,6 @@ std::span<const MenuInfo> Menus();
 std::span<const ToolbarInfo> Toolbars();
 
 const CommandInfo& Info(Command c);
-const MenuInfo& Info(Menu m);
 const ToolbarInfo& Info(ToolbarId t);
 
 // The command of a toolbar button, by its position or by its key.

@@ -1,5 +1,8 @@
 #include "core/window/form1_model.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "core/window/languages.h"
 #include "i18n/string_table.h"
 
@@ -40,11 +43,13 @@ void Form1Model::Form_Load() {
 }
 
 MenuItem& Form1Model::Item(MenuItemRef ref) {
-    return ref.window ? win.*ref.window : calc.*ref.calculator;
+    return const_cast<MenuItem&>(std::as_const(*this).Item(ref));
 }
 
 const MenuItem& Form1Model::Item(MenuItemRef ref) const {
-    return ref.window ? win.*ref.window : calc.*ref.calculator;
+    if (ref.window) return win.*ref.window;
+    if (ref.calculator) return calc.*ref.calculator;
+    throw std::invalid_argument("no menu item record");
 }
 
 Toolbar& Form1Model::ToolbarOf(ToolbarId t) {

@@ -50,7 +50,7 @@ public:
     // What the widgets read.
     const CalculatorState& Calculator() const { return calc; }
     const WindowState& Window() const { return win; }
-    MenuItem& Item(MenuItemRef ref);
+    MenuItem& Item(MenuItemRef ref);  // throws for no record
     const MenuItem& Item(MenuItemRef ref) const;
     Toolbar& ToolbarOf(ToolbarId t);
     const Toolbar& ToolbarOf(ToolbarId t) const;
@@ -105,7 +105,7 @@ public:
     void Lint_Timer();
 
     // The result and the tape (form1_model_working.cpp).
-    std::string_view Caption(Command c) const;  // of a command with its own caption
+    std::string_view Caption(Command c) const;  // of a command with its own caption; throws else
     std::string ResultWorkingText() const;      // one line per working, as the tooltip shows it
     void CopyResult();
     void CopyWorking();

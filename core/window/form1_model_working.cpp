@@ -9,7 +9,7 @@
 namespace vendilo {
 
 std::string_view Form1Model::Caption(Command c) const {
-    return PhraseText(calc.Lang, Info(c).caption);
+    return PhraseText(calc.Lang, Info(c).caption.value());
 }
 
 std::string Form1Model::ResultWorkingText() const {

@@ -1,5 +1,6 @@
 #include "tests/window/model_fixture.h"
 
+#include <map>
 #include <sstream>
 
 #include "tests/support/escape.h"
@@ -14,6 +15,13 @@ Form1Model Loaded() {
 }
 
 namespace {
+
+// A member added to the model belongs in the snapshot too: its sizes change with it and say so.
+#if defined(__x86_64__) && defined(__GLIBCXX__)
+static_assert(sizeof(CalculatorState) == 1496 && sizeof(WindowState) == 1600 &&
+                  sizeof(Tape) == 104 && sizeof(Form1Model) == 3208,
+              "the model has a new member: dump it in Snapshot, then write the new sizes here");
+#endif
 
 class Dump {
 public:
@@ -99,6 +107,21 @@ void PutCalculator(Dump& d, const CalculatorState& c) {
     d.Put("NOFT", c.NOFT);
     d.Put("NOST", c.NOST);
     d.Put("Status", c.Status);
+    // The working in English whatever the language: a language switch rewrites no working.
+    for (std::size_t i = 0; i < c.ResultWorking.size(); ++i)
+        d.Put("ResultWorking(" + std::to_string(i) + ")",
+              WorkingText(c.ResultWorking[i], kEnglish));
+    d.Put("ResultWorking.count", static_cast<long long>(c.ResultWorking.size()));
+    d.Put("ResultWorking.revision", static_cast<long long>(c.ResultWorkingRevision));
+}
+
+void PutTape(Dump& d, const Tape& t) {
+    d.Put("Tape.count", static_cast<long long>(t.Count()));
+    d.Put("Tape.dropped", static_cast<long long>(t.Dropped()));
+    d.Put("Tape.revision", static_cast<long long>(t.Revision()));
+    const std::vector<std::string> lines = t.Lines(kEnglish);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        d.Put("Tape(" + std::to_string(i) + ")", lines[i]);
 }
 
 void PutWindow(Dump& d, const WindowState& w) {
@@ -144,20 +167,27 @@ std::string Snapshot(const Form1Model& m) {
     Dump d;
     PutCalculator(d, m.calc);
     PutWindow(d, m.win);
+    PutTape(d, m.tape);
     return d.str();
 }
 
 std::vector<std::string> ChangedNames(const std::string& before, const std::string& after) {
-    auto lines = [](const std::string& text) {
-        std::vector<std::string> out;
+    // By name, not by line: the working and the tape have as many lines as they hold.
+    auto members = [](const std::string& text) {
+        std::map<std::string, std::string> out;
         std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) out.push_back(line);
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t eq = line.find('=');
+            out.emplace(line.substr(0, eq), line.substr(eq + 1));
+        }
         return out;
     };
-    const std::vector<std::string> a = lines(before), b = lines(after);
+    const auto a = members(before), b = members(after);
     std::vector<std::string> changed;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) changed.push_back(a[i].substr(0, a[i].find('=')));
+    for (const auto& [name, value] : a)
+        if (auto it = b.find(name); it == b.end() || it->second != value) changed.push_back(name);
+    for (const auto& [name, value] : b)
+        if (!a.contains(name)) changed.push_back(name);
     return changed;
 }
 

@@ -19,7 +19,7 @@ Form1Model Loaded();
 // One "name=value" line per member of the calculator and of the window.
 std::string Snapshot(const Form1Model& m);
 
-// Names of the snapshot lines that differ between two snapshots.
+// Names of the members that differ between two snapshots, or that only one of them has.
 std::vector<std::string> ChangedNames(const std::string& before, const std::string& after);
 
 }  // namespace vendilo::form_test
