@@ -18,8 +18,8 @@ namespace {
 
 // A member added to the model belongs in the snapshot too: its sizes change with it and say so.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
-static_assert(sizeof(CalculatorState) == 1496 && sizeof(WindowState) == 1600 &&
-                  sizeof(Tape) == 104 && sizeof(Form1Model) == 3208,
+static_assert(sizeof(CalculatorState) == 1496 && sizeof(WindowState) == 1616 &&
+                  sizeof(Tape) == 104 && sizeof(Form1Model) == 3224,
               "the model has a new member: dump it in Snapshot, then write the new sizes here");
 #endif
 
@@ -174,20 +174,22 @@ std::string Snapshot(const Form1Model& m) {
 std::vector<std::string> ChangedNames(const std::string& before, const std::string& after) {
     // By name, not by line: the working and the tape have as many lines as they hold.
     auto members = [](const std::string& text) {
-        std::map<std::string, std::string> out;
+        std::vector<std::pair<std::string, std::string>> out;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);) {
             const std::size_t eq = line.find('=');
-            out.emplace(line.substr(0, eq), line.substr(eq + 1));
+            out.emplace_back(line.substr(0, eq), line.substr(eq + 1));
         }
         return out;
     };
     const auto a = members(before), b = members(after);
+    const std::map<std::string, std::string> inA(a.begin(), a.end()), inB(b.begin(), b.end());
     std::vector<std::string> changed;
     for (const auto& [name, value] : a)
-        if (auto it = b.find(name); it == b.end() || it->second != value) changed.push_back(name);
+        if (auto it = inB.find(name); it == inB.end() || it->second != value)
+            changed.push_back(name);
     for (const auto& [name, value] : b)
-        if (!a.contains(name)) changed.push_back(name);
+        if (!inA.contains(name)) changed.push_back(name);
     return changed;
 }
 
