@@ -129,6 +129,12 @@ void Form1::Refresh() {
     // Enabling a timer that already runs leaves its period running.
     if (w.Lint_Enabled && !Lint_->isActive()) Lint_->start();
     if (!w.Lint_Enabled && Lint_->isActive()) Lint_->stop();
+
+    // Last, so that the field it goes to is shown by now.
+    if (w.Focus_Moves != focusMoves_) {
+        focusMoves_ = w.Focus_Moves;
+        moveFocus(w.Focus_Field);
+    }
 }
 
 void Form1::refreshSpokenNames() {
@@ -189,6 +195,14 @@ void Form1::fieldFocused(Field f) {
     model_.Text_GotFocus(f, start, length);
     Refresh();
     field(f)->selectModelRange(qs(model_.Calculator().Text(f)), start, length);
+}
+
+void Form1::moveFocus(Field f) {
+    // A field that already has the focus gets no focus event: it is visited again by hand.
+    if (field(f)->hasFocus())
+        fieldFocused(f);
+    else
+        field(f)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::ShowMessage(std::string_view text, std::string_view title, vendilo::MessageIcon icon) {

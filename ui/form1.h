@@ -95,6 +95,7 @@ private:
     QList<QKeySequence> menuKeys() const;
     void fieldEdited(vendilo::Field f);
     void fieldFocused(vendilo::Field f);
+    void moveFocus(vendilo::Field f);
     void refreshFields();
     void refreshStatusBar();
     // What a screen reader hears, in the language in force: set again when it changes.
@@ -158,6 +159,7 @@ private:
     std::vector<ContextBinding> contextWidgets_;
     TapeWindow* tape_ = nullptr;
     int tapeRaised_ = 0;
+    int focusMoves_ = 0;
     QPointer<QWidget> focusBeforeTape_;
     std::array<QAction*, vendilo::kCommandCount> actions_{};
     std::array<QMenu*, vendilo::kMenuCount> menus_{};  // [0] for Menu::None stays empty

@@ -144,6 +144,11 @@ void Form1::createFields() {
         const Field f = row.field;
         connect(field, &QPlainTextEdit::textChanged, this, [this, f] { fieldEdited(f); });
         connect(field, &NumberField::focusReceived, this, [this, f] { fieldFocused(f); });
+        field->setCharacterTaker([this, f](char32_t c) {
+            if (!model_.Text_KeyPress(f, c)) return false;
+            Refresh();
+            return true;
+        });
     }
 
     speak(createFractionBar(fraAll_[1], "Line1", 2040, 3120, 780), Spoken::FirstFractionBar);

@@ -126,6 +126,11 @@ void NumberField::keyPressEvent(QKeyEvent* e) {
     const QString typed = e->text();
     const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QList<uint> codes = typed.toUcs4();
+    if (inserts && codes.size() == 1 && taken(codes.front())) {
+        e->accept();
+        return;
+    }
     if (inserts && modelLength(typed) > room()) {
         e->accept();  // full: the key is refused, not passed on
         return;
@@ -182,7 +187,7 @@ void NumberField::inputMethodEvent(QInputMethodEvent* e) {
                                    : char32_t(commit.at(i).unicode());
         const QString typed = commit.mid(i, pair ? 2 : 1);
         i += typed.size();
-        if (!QChar::isPrint(code) || modelLength(typed) > room()) continue;
+        if (!QChar::isPrint(code) || taken(code) || modelLength(typed) > room()) continue;
         QInputMethodEvent piece;
         if (first)
             piece.setCommitString(typed, e->replacementStart(), e->replacementLength());

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace vendilo::ui {
 
@@ -19,6 +20,8 @@ public:
     // Keys the menus own: the field does not claim them, so their shortcuts act while it has the
     // focus.
     void setMenuKeys(QList<QKeySequence> keys) { menuKeys_ = std::move(keys); }
+    // Offered every typed character first; one it takes never reaches the text.
+    void setCharacterTaker(std::function<bool(char32_t)> taker) { takes_ = std::move(taker); }
 
     // The model keeps line breaks as CR LF; the document keeps paragraphs.
     static QString shownForm(const QString& modelText);
@@ -51,7 +54,10 @@ private:
     void paintBorder();
     int room() const;  // characters that may still be typed in place of the selection
 
+    bool taken(char32_t character) const { return takes_ && takes_(character); }
+
     QList<QKeySequence> menuKeys_;
+    std::function<bool(char32_t)> takes_;
 };
 
 }  // namespace vendilo::ui

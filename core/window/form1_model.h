@@ -46,6 +46,10 @@ public:
     void Text_GotFocus(Field f, int& selStart, int& selLength) const {
         calc.GotFocus(f, selStart, selLength);
     }
+    // A character typed into a field before it reaches the text: true when it is one of the
+    // typed keys of a calculation and has done its part (form1_model_typing.cpp), so that the
+    // field drops it; false when it is the field's to take.
+    bool Text_KeyPress(Field f, char32_t character);
 
     // What the widgets read.
     const CalculatorState& Calculator() const { return calc; }
@@ -120,6 +124,7 @@ public:
 
 private:
     void PasteInto(int k);
+    void MoveFocus(Field f);
     void EnterNumber(int k, const Term& t);
     void SelectOperation(Operation operation);
     void ShowOperationTexts(Operation operation);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/calculator_state.h"
 #include "core/controls.h"
 
 namespace vendilo {
@@ -63,6 +64,11 @@ struct WindowState {
     // The last paste into an operand or use of the result as one; the status says why a refused
     // one was refused.
     NumberEntry LastEntry;
+
+    // Where a calculation typed as it is written sends the keyboard focus; the window moves it
+    // once per move and the field's whole text is selected, as on any visit.
+    Field Focus_Field = Field::txt1U;
+    int Focus_Moves = 0;
 };
 
 }  // namespace vendilo

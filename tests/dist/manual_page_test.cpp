@@ -1,5 +1,5 @@
-// The manual page names every key that reaches a command, so a new or moved shortcut cannot
-// leave it behind.
+// The manual page names every key that reaches a command or types a calculation, so a new or
+// moved key cannot leave it behind.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +9,7 @@
 
 #include "core/window/commands.h"
 #include "core/window/form1_model.h"
+#include "core/window/typed_keys.h"
 
 namespace vendilo {
 namespace {
@@ -58,6 +59,23 @@ TEST(ManualPage, NamesEveryShortcutAndKeyboardTableKey) {
         }
     }
     EXPECT_GE(keys, 31);  // 16 shortcuts, 15 rows of the keyboard table
+}
+
+// The name of a typed key as the page writes it.
+std::string TypedKeyText(char32_t c) {
+    if (c == U' ') return "Space";
+    if (c == U'-') return "\\-";
+    return std::string(1, static_cast<char>(c));
+}
+
+TEST(ManualPage, NamesEveryKeyThatTypesACalculation) {
+    const std::string section = KeyboardSection();
+    const std::size_t start = section.find(".SS Typing a calculation");
+    ASSERT_NE(start, std::string::npos) << "no subsection on typing a calculation";
+    const std::string typing = section.substr(start, section.find(".SS ", start + 1) - start);
+    for (const TypedKey& key : TypedKeys())
+        EXPECT_TRUE(Names(typing, TypedKeyText(key.character)))
+            << TypedKeyText(key.character) << " is not in the page";
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void typicalCalculation();
+    void calculationTypedAsWritten_data();
+    void calculationTypedAsWritten();
     void menuShortcutsActWhileAFieldHasTheFocus_data();
     void menuShortcutsActWhileAFieldHasTheFocus();
     void shortcutsActWithTheMenusHidden();
@@ -84,10 +86,11 @@ void InputTest::typing_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("letters") << Field::txt1U << "abc"
                              << "0";
-    QTest::newRow("minus sign dropped") << Field::txt1U << "-7"
-                                        << "7";
-    QTest::newRow("plus sign dropped") << Field::txt2U << "+5"
-                                       << "5";
+    // A sign is the number's, not the text's.
+    QTest::newRow("minus sign") << Field::txt1U << "-7"
+                                << "7";
+    QTest::newRow("plus sign") << Field::txt2U << "+5"
+                               << "5";
     QTest::newRow("leading zeros") << Field::txt2U << "007"
                                    << "7";
     // Every key is normalized at once, so the point is gone before the 9 arrives.
@@ -380,6 +383,35 @@ void InputTest::typicalCalculation() {
     QCOMPARE(label("lblRD")->text(), QStringLiteral("4"));
     QVERIFY(f->find(QStringLiteral("SR"))->isVisible());
     QVERIFY(!button("cmdR_0")->isEnabled());
+}
+
+void InputTest::calculationTypedAsWritten_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("tapeLine");
+    QTest::newRow("differences") << "-1/2-3/4="
+                                 << "-10/8"
+                                 << QStringLiteral("−1/2 − 3/4 = −4/8 − 6/8 = −10/8 = −1.25");
+    QTest::newRow("compound") << "1 1/2+2 2/3="
+                              << "25/6"
+                              << QStringLiteral(
+                                     "1 1/2 + 2 2/3 = 3/2 + 8/3 = 9/6 + 16/6 = 25/6 = 4.1(6)");
+}
+
+// From the start, with no mouse and no Tab: each key goes to whatever holds the focus.
+void InputTest::calculationTypedAsWritten() {
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(QString, tapeLine);
+    QCOMPARE(QApplication::focusWidget(), f->field(Field::txt1U));
+    for (QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    const QString shown =
+        (f->find(QStringLiteral("SR"))->isVisible() ? QStringLiteral("-") : QString()) +
+        label("lblRU")->text() + QLatin1Char('/') + label("lblRD")->text();
+    QCOMPARE(shown, result);
+    QCOMPARE(probe::q(f->form.model().tape.Lines(vendilo::kEnglish).back()), tapeLine);
+    QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
+    QCOMPARE(status(), QStringLiteral("Ready"));
 }
 
 void InputTest::menuShortcutsActWhileAFieldHasTheFocus_data() {
