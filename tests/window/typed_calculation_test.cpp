@@ -124,6 +124,7 @@ struct SameAsCommandCase {
     Field field;
     char32_t key;
     Command command;
+    bool movesOn = false;  // to the second number, after an operation
 };
 
 void PrintTo(const SameAsCommandCase& c, std::ostream* os) {
@@ -146,7 +147,12 @@ TEST_P(SameAsCommandTest, LeavesWhatTheCommandLeaves) {
     Form1Model typed = start(), chosen = start();
     EXPECT_TRUE(typed.Text_KeyPress(GetParam().field, GetParam().key));
     chosen.Run(GetParam().command);
-    EXPECT_EQ(form_test::Snapshot(typed), form_test::Snapshot(chosen));
+    const std::vector<std::string> focus{"Focus.field", "Focus.moves"};
+    EXPECT_EQ(form_test::ChangedNames(form_test::Snapshot(chosen), form_test::Snapshot(typed)),
+              GetParam().movesOn ? focus : std::vector<std::string>{});
+    if (GetParam().movesOn) {
+        EXPECT_EQ(typed.win.Focus_Field, Field::txt2F);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SameAsCommandCase{Field::txt1U, U'-', Command::FirstNegative},
                       SameAsCommandCase{Field::txt2F, U'+', Command::SecondPositive},
                       SameAsCommandCase{Field::txt2U, U'-', Command::SecondNegative},
-                      SameAsCommandCase{Field::txt1D, U'+', Command::Addition},
-                      SameAsCommandCase{Field::txt1D, U'-', Command::Subtraction},
-                      SameAsCommandCase{Field::txt1D, U'*', Command::Multiplication},
-                      SameAsCommandCase{Field::txt1D, U'x', Command::Multiplication},
-                      SameAsCommandCase{Field::txt1D, U':', Command::Division},
+                      SameAsCommandCase{Field::txt1D, U'+', Command::Addition, true},
+                      SameAsCommandCase{Field::txt1D, U'-', Command::Subtraction, true},
+                      SameAsCommandCase{Field::txt1D, U'*', Command::Multiplication, true},
+                      SameAsCommandCase{Field::txt1D, U'x', Command::Multiplication, true},
+                      SameAsCommandCase{Field::txt1D, U':', Command::Division, true},
                       SameAsCommandCase{Field::txt2D, U'=', Command::Calculate},
                       SameAsCommandCase{Field::txt1F, U'=', Command::Calculate}));
 
