@@ -22,7 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The status bar asks for Arial; Liberation Sans is its metric twin on Debian. Qt's own texts
 # (context menus, dialog buttons, key names) follow the chosen language with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
+# qt6-wayland lets the window draw natively on a Wayland desktop rather than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 # Debian links its programs with read-only relocations, bound when the program starts.

@@ -2,7 +2,10 @@
 // Fontconfig reads and parses its whole configuration the first time any text is laid out, which
 // is the largest single piece of the work before the first frame. FontWarmUp does that on a
 // thread of its own while Qt connects to the display; wait() before the first widget with text.
+// A configuration that cannot be read or that lists no fonts leaves every text as empty boxes:
+// wait() says so, naming the configuration.
 
+#include <string>
 #include <thread>
 
 namespace vendilo::ui {
@@ -14,10 +17,12 @@ public:
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    void wait();
+    // Empty when fonts were found; otherwise the line to show.
+    const std::string& wait();
 
 private:
     std::thread thread_;
+    std::string problem_;
 };
 
 }  // namespace vendilo::ui

@@ -1,55 +1,41 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
+#include <memory>
 
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"
 #include "ui/plugins_after_first_frame.h"
-
-namespace {
-
-// Qt's own -platform and -display options name a display as well as the environment does.
-bool hasDisplay(int argc, char* argv[]) {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return true;
-    }
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg.starts_with("--")) arg.remove_prefix(1);
-        if (arg == "-platform" || arg == "-display") return true;
-    }
-    return false;
-}
-
-}  // namespace
+#include "ui/quit_on_signal.h"
+#include "ui/start_failure.h"
+#include "ui/start_position.h"
 
 int main(int argc, char* argv[]) {
-    // Qt would abort with a long message about platform plugins; say it plainly instead.
-    if (!hasDisplay(argc, argv)) {
-        std::fputs("Vendilo needs a desktop: no display found.\n", stderr);
+    if (const auto refusal = vendilo::ui::refusalBeforeStart(argc, argv)) {
+        std::fprintf(stderr, "%s\n", refusal->toLocal8Bit().constData());
         return 1;
     }
     vendilo::ui::FontWarmUp fonts;
+    auto guard = std::make_unique<vendilo::ui::PlatformStartGuard>(argc, argv);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("Vendilo"));
     QApplication::setApplicationVersion(QStringLiteral(VENDILO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Vendilo"));
     QApplication::setDesktopFileName(QStringLiteral("org.vendilo.Vendilo"));
     QApplication::setWindowIcon(vendilo::ui::windowIcon());
+    vendilo::ui::QuitOnSignal quitOnSignal;
 
     vendilo::ui::PluginsAfterFirstFrame plugins;
-    fonts.wait();
+    if (const std::string& problem = fonts.wait(); !problem.empty())
+        std::fprintf(stderr, "%s\n", problem.c_str());
     vendilo::ui::Form1 window;
     window.adjustSize();
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    // A Wayland compositor places the window itself and ignores this.
+    if (const QScreen* screen = window.screen())
+        window.move(
+            vendilo::ui::startPosition(window.frameGeometry(), screen->availableGeometry()));
     plugins.restoreAfterFirstFrame(&window);
     window.show();
     return app.exec();

@@ -30,9 +30,10 @@ depends=$(field Depends)
 for lib in libc6 libqt6core6 libqt6widgets6 libqt6svg6; do
   [[ ",$depends," =~ [\ ,]$lib[\ ,] ]] || fail "Depends lacks $lib: $depends"
 done
-# Without Qt's translations its own texts stay English in every language.
+# Without Qt's translations its own texts stay English in every language; without qt6-wayland a
+# Wayland desktop shows the window through XWayland.
 recommends=$(field Recommends)
-for pkg in fonts-liberation qt6-translations-l10n; do
+for pkg in fonts-liberation qt6-translations-l10n qt6-wayland; do
   [[ ",$recommends," =~ [\ ,]$pkg[\ ,] ]] || fail "Recommends lacks $pkg: $recommends"
 done
 

@@ -13,6 +13,7 @@
 #include "ui/form1.h"
 #include "ui/image_list.h"
 #include "ui/plugins_after_first_frame.h"
+#include "ui/start_position.h"
 
 using vendilo::ui::kDrawnPictureCount;
 using vendilo::ui::kDrawnPictures;
@@ -39,6 +40,8 @@ private slots:
     void otherRatiosAreLeftToTheSvg();
     void pluginFolderIsBackAfterTheFirstFrame();
     void aFolderTheUserNamedStays();
+    void theMenuBarStaysOnTheScreen_data();
+    void theMenuBarStaysOnTheScreen();
 };
 
 void StartTest::drawnAtBuildIsDrawnFromTheSvg_data() {
@@ -94,6 +97,28 @@ void StartTest::aFolderTheUserNamedStays() {
         QVERIFY(hasQtPluginFolder());
     }
     qputenv("QT_PLUGIN_PATH", saved);
+}
+
+void StartTest::theMenuBarStaysOnTheScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("fits: centred") << QRect(0, 0, 489, 414) << screen << QPoint(395, 305);
+    QTest::newRow("panel at the top")
+        << QRect(0, 0, 489, 414) << QRect(0, 30, 1280, 994) << QPoint(395, 320);
+    QTest::newRow("scale 4: wider and taller") << QRect(0, 0, 1956, 1656) << screen << QPoint(0, 0);
+    QTest::newRow("taller only, below a panel")
+        << QRect(0, 0, 489, 1100) << QRect(0, 30, 1280, 994) << QPoint(395, 30);
+    QTest::newRow("wider only, second screen")
+        << QRect(0, 0, 1500, 400) << QRect(1280, 0, 1280, 1024) << QPoint(1280, 312);
+}
+
+void StartTest::theMenuBarStaysOnTheScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(vendilo::ui::startPosition(frame, available), expected);
 }
 
 QTEST_MAIN(StartTest)

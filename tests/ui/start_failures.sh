@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Each way the window can fail to open, run against the real program: exactly one line on stderr
+# that says what is missing, and exit status 1 (never a signal, never a core dump).
+#   start_failures.sh VENDILO
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/run"
+# A copy whose qt.conf sends Qt to a plugin folder that does not exist: no platform plugin at all.
+mkdir "$work/lone"
+cp "$program" "$work/lone/vendilo"
+printf '[Paths]\nPlugins=%s\n' "$work/none" >"$work/lone/qt.conf"
+touch "$work/socket"  # stands for a compositor's socket: the plugin is missing before it is used
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/empty-fonts.conf"
+
+# name | environment | program and arguments | stderr (an extended regular expression) | status
+cases=(
+  "unreachable X display|DISPLAY=:97|$program|^Vendilo cannot open a window: no display at :97$|1"
+  "X display by option|DISPLAY=|$program -display :97|^Vendilo cannot open a window: no display at :97$|1"
+  "unknown platform|DISPLAY=:97|$program -platform bogus|^Vendilo cannot open a window: Qt has no platform \"bogus\" \(it has: .*xcb.*\)$|1"
+  "unknown platform by environment|QT_QPA_PLATFORM=bogus|$program|^Vendilo cannot open a window: Qt has no platform \"bogus\" \(it has: .*\)$|1"
+  "missing plugin|DISPLAY=:97|$work/lone/vendilo|^Vendilo cannot open a window: Qt's platform plugin \"xcb\" is missing \(install qt6-qpa-plugins\)$|1"
+  "missing Wayland plugin|WAYLAND_DISPLAY=$work/socket|$work/lone/vendilo -platform wayland|^Vendilo cannot open a window: Qt's platform plugin \"wayland\" is missing \(install qt6-wayland\)$|1"
+  "unreachable Wayland display|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere|$program|^Vendilo cannot open a window: no Wayland display at $work/run/nowhere$|1"
+  "no display at all||$program|^Vendilo needs a desktop: no display found\.$|1"
+  "scale factor 0|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=0 is not above 0$|1"
+  "negative scale factor|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=-1.5|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=-1.5 is not above 0$|1"
+  # The window opens, without texts: it runs until it is stopped.
+  "font configuration without fonts|QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$work/empty-fonts.conf|$program|^Vendilo: the font configuration $work/empty-fonts.conf lists no fonts, so no text will show .*$|124"
+)
+
+failed=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r name environment command expected status <<<"$row"
+  # shellcheck disable=SC2086 # the environment and the command are lists of words
+  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/run" $environment \
+    timeout 5 $command >"$work/out" 2>"$work/err"
+  got=$?
+  lines=$(wc -l <"$work/err")
+  if [ "$got" -ne "$status" ] || [ "$lines" -ne 1 ] || ! grep -Eq "$expected" "$work/err"; then
+    echo "FAIL: $name: status $got (expected $status), stderr:"
+    sed 's/^/    /' "$work/err"
+    failed=1
+  else
+    echo "ok: $name: $(cat "$work/err")"
+  fi
+done
+exit $failed

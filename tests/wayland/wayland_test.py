@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Runs Vendilo natively on the Wayland compositor of weston_session.sh and checks, from outside,
+that its toplevel is fixed at the window's size, maps and paints, that a calculation made through
+the accessibility bus shows its result, and that the program ends cleanly when asked to.
+
+usage: weston_session.sh wayland_test.py VENDILO"""
+
+import glob
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+gi.require_version("GdkPixbuf", "2.0")
+from gi.repository import Atspi, GdkPixbuf  # noqa: E402
+
+
+def wait_for(what, probe, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception:  # noqa: BLE001 - the tree is still being built
+            pass
+        if time.monotonic() > deadline:
+            sys.exit("FAIL: no %s within %.0f s" % (what, timeout))
+        time.sleep(0.05)
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit("FAIL: " + message)
+    print("ok:", message)
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app and app.get_process_id() == pid and app.get_child_count() > 0:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child:
+            yield from walk(child)
+
+
+def find(root, role, name=None, description=None):
+    for node in walk(root):
+        if node.get_role_name() != role:
+            continue
+        if name is not None and node.get_name() != name:
+            continue
+        if description is not None and node.get_description() != description:
+            continue
+        return node
+    return None
+
+
+def press(node):
+    for i in range(Atspi.Action.get_n_actions(node)):
+        if Atspi.Action.get_action_name(node, i) == "Press":
+            return Atspi.Action.do_action(node, i)
+    sys.exit("FAIL: %r has no Press action" % node.get_name())
+
+
+def set_text(field, value):
+    """Puts value in front of the old text, then deletes the old text: replacing it in one step
+    would leave the field empty for a moment, and an empty denominator is written back as 1."""
+    old = len(Atspi.Text.get_text(field, 0, -1).rstrip("\n"))
+    Atspi.EditableText.insert_text(field, 0, value, len(value))
+    Atspi.EditableText.delete_text(field, len(value), len(value) + old)
+    wait_for("%s in %s" % (value, field.get_name()),
+             lambda: Atspi.Text.get_text(field, 0, -1).rstrip("\n") == value)
+
+
+def screenshot(folder):
+    before = set(glob.glob(os.path.join(folder, "*.png")))
+    subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=10)
+    (shot,) = set(glob.glob(os.path.join(folder, "*.png"))) - before
+    return GdkPixbuf.Pixbuf.new_from_file(shot)
+
+
+def painted_box(shot, background):
+    """The box around every pixel that is not the desktop's background, and the number of
+    different colours inside it."""
+    pixels = shot.get_pixels()
+    stride, channels = shot.get_rowstride(), shot.get_n_channels()
+    left, top, right, bottom = shot.get_width(), shot.get_height(), -1, -1
+    colours = set()
+    for y in range(shot.get_height()):
+        row = pixels[y * stride:y * stride + shot.get_width() * channels]
+        for x in range(shot.get_width()):
+            rgb = bytes(row[x * channels:x * channels + 3])
+            if rgb != background:
+                left, right = min(left, x), max(right, x)
+                top, bottom = min(top, y), max(bottom, y)
+                colours.add(rgb)
+    return (left, top, right - left + 1, bottom - top + 1), len(colours)
+
+
+def main():
+    program = sys.argv[1]
+    background = bytes.fromhex(os.environ["WESTON_SESSION_BACKGROUND"])
+    folder = os.environ["WESTON_SESSION_DIR"]
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1", LANG="C.UTF-8")
+    log_path = os.path.join(folder, "vendilo.log")
+    shots = tempfile.mkdtemp(dir=folder)
+    wait_for("desktop background", lambda: painted_box(screenshot(shots), background)[0][2] <= 0)
+    with open(log_path, "wb") as log:
+        proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        app = wait_for("application on the accessibility bus", lambda: application(proc.pid))
+        frame = wait_for("frame", lambda: find(app, "frame"))
+        extents = frame.get_extents(Atspi.CoordType.WINDOW)
+        width, height = extents.width, extents.height
+
+        def protocol():
+            with open(log_path, errors="replace") as f:
+                return f.read()
+
+        # The toplevel is made, fixed at the window's size, and gets a buffer.
+        wait_for("painted buffer", lambda: re.search(r"wl_surface@\d+\.attach\(wl_buffer", protocol()))
+        text = protocol()
+        check("get_toplevel" in text, "an xdg_toplevel is created")
+        size = "(%d, %d)" % (width, height)
+        check("set_min_size" + size in text and "set_max_size" + size in text,
+              "the compositor is told minimum = maximum = %dx%d" % (width, height))
+        check('set_app_id("org.vendilo.Vendilo")' in text, "the app id is the desktop entry's id")
+        check("qt.qpa" not in text, "Qt warns of nothing on this platform")
+
+        # The compositor shows it: the painted box holds the window and its decorations.
+        box, colours = wait_for("window on the screen", lambda: (
+            lambda b: b if b[0][2] >= width and b[0][3] >= height else None)(
+                painted_box(screenshot(shots), background)))
+        check(box[2] <= width + 40 and box[3] <= height + 60,
+              "a toplevel of %dx%d shows on the output as %dx%d" % (width, height, box[2], box[3]))
+        check(colours >= 8, "the window is painted (%d colours)" % colours)
+
+        # 1/2 + 1/3 through the accessibility bus.
+        for name, value in (("First number numerator", "1"), ("First number denominator", "2"),
+                            ("Second number numerator", "1"),
+                            ("Second number denominator", "3")):
+            field = wait_for(name, lambda: find(app, "text", name=name))
+            set_text(field, value)
+        press(wait_for("Calculate button", lambda: find(app, "push button", name="Calculate")))
+        numerator = wait_for("result", lambda: find(app, "label", description="Result numerator"))
+        denominator = find(app, "label", description="Result denominator")
+        wait_for("5/6", lambda: numerator.get_name() == "5" and denominator.get_name() == "6")
+        check(True, "1/2 + 1/3 shows 5/6")
+    finally:
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGTERM)
+    try:
+        status = proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        sys.exit("FAIL: the program did not end on SIGTERM")
+    check(status == 0, "the program ends cleanly when the session ends it (status %d)" % status)
+
+
+if __name__ == "__main__":
+    main()
