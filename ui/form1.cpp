@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "ui/band_bar.h"
+#include "ui/caret_blink.h"
 #include "ui/key_codes.h"
 #include "ui/layout_palette.h"
 #include "ui/minus_bar.h"
@@ -50,6 +51,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     setPort(port);
 
     createControls();
+    caretBlink_ = new CaretBlink(this);
     client_->installEventFilter(this);
     createActions();
     createMenus();

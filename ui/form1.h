@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace vendilo::ui {
 class BandBar;
+class CaretBlink;
 class MinusBar;
 class NumberField;
 class StatusBar;
@@ -57,6 +58,7 @@ public:
     NumberField* field(vendilo::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
     QMenu* contextMenu(vendilo::Menu m) const { return menu(m); }
     TapeWindow* tapeWindow() const { return tape_; }  // none until first shown
+    CaretBlink* caretBlink() const { return caretBlink_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -120,6 +122,7 @@ private:
     QPushButton* CmdCalculate_ = nullptr;
     StatusBar* SBar1_ = nullptr;
     QTimer* Lint_ = nullptr;
+    CaretBlink* caretBlink_ = nullptr;
 
     struct ToolBinding {
         QAction* action;

@@ -1,10 +1,8 @@
 #include "ui/status_bar.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QPainter>
 #include <QTime>
-#include <QWindow>
 
 #include "ui/image_list.h"
 #include "ui/num_lock.h"
@@ -65,13 +63,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     minuteTimer_.setSingleShot(true);
     connect(&minuteTimer_, &QTimer::timeout, this, &StatusBar::showTime);
 
-    numLockTimer_.setInterval(kNumLockPollMs);
-    connect(&numLockTimer_, &QTimer::timeout, this, &StatusBar::showNumLock);
-    numLockTimer_.start();
-    qApp->installEventFilter(this);
+    followNumLock(createNumLockSource(this));
 }
-
-StatusBar::~StatusBar() { qApp->removeEventFilter(this); }
 
 StatusPanel* StatusBar::panel(int number) const {
     return panels_.at(static_cast<std::size_t>(number - 1));
@@ -82,8 +75,17 @@ void StatusBar::setNumLockStartText(const QString& text) {
     showNumLock();
 }
 
+void StatusBar::followNumLock(NumLockSource* source) {
+    if (numLock_ == source) return;
+    delete numLock_;
+    numLock_ = source;
+    numLock_->setParent(this);
+    connect(numLock_, &NumLockSource::changed, this, &StatusBar::showNumLock);
+    showNumLock();
+}
+
 void StatusBar::showNumLock() {
-    switch (readNumLock()) {
+    switch (numLock_->state()) {
     case NumLock::On: panel(2)->setText(QStringLiteral("NUM")); break;
     case NumLock::Off: panel(2)->setText(QString()); break;
     case NumLock::Unknown: break;  // keeps its start text
@@ -96,14 +98,6 @@ void StatusBar::showTime() {
     // Wake just after the next minute begins rather than polling.
     const int untilNextMinute = kMinuteMs - now.msecsSinceStartOfDay() % kMinuteMs;
     minuteTimer_.start(untilNextMinute + 50);
-}
-
-bool StatusBar::eventFilter(QObject* watched, QEvent* e) {
-    // Key events reach a window first and then its widgets; look at each one once.
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-        qobject_cast<QWindow*>(watched))
-        showNumLock();
-    return QWidget::eventFilter(watched, e);
 }
 
 void StatusBar::resizeEvent(QResizeEvent* e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The status bar along the bottom of the window: four panels numbered from 1. Panels 1 and 4
 // show what the window gives them; panel 2 keeps the Num Lock state and panel 3 the time of day
-// current by themselves.
+// current by themselves, each woken only when its fact changes.
 
 #include <QIcon>
 #include <QLabel>
@@ -26,32 +26,32 @@ private:
     QIcon icon_;
 };
 
+class NumLockSource;
+
 class StatusBar : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kPanelCount = 4;
-    static constexpr int kNumLockPollMs = 2000;
-
     explicit StatusBar(QWidget* parent);
-    ~StatusBar() override;
 
     StatusPanel* panel(int number) const;  // numbered from 1
 
     // Panel 2's text while the Num Lock state cannot be read.
     void setNumLockStartText(const QString& text);
-    void showNumLock();
+    // Panel 2 follows this source from now on; the bar takes it over.
+    void followNumLock(NumLockSource* source);
     void showTime();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void placePanels();
+    void showNumLock();
 
     std::array<StatusPanel*, kPanelCount> panels_{};
-    QTimer numLockTimer_;
+    NumLockSource* numLock_ = nullptr;
     QTimer minuteTimer_;
 };
 

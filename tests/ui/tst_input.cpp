@@ -1,5 +1,6 @@
 // Real key presses, clicks and mouse presses through the window into the model and back.
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "ui/caret_blink.h"
 #include "ui/key_codes.h"
 #include "ui/minus_bar.h"
 #include "ui/status_bar.h"
@@ -61,6 +63,9 @@ private slots:
     void aboutGestureNeedsTheStatusBarHidden();
     void keyCodes_data();
     void keyCodes();
+    void caretRestsWhenIdle();
+    void caretBlinksAgainOnAKeyOrAClick();
+    void caretKeepsBlinkingWhileTheUserTypes();
 
 private:
     QLabel* label(const char* name) const { return f->find<QLabel>(QLatin1String(name)); }
@@ -68,6 +73,13 @@ private:
         return f->find<QPushButton>(QLatin1String(name));
     }
     bool checked(const char* item) const { return f->action(QLatin1String(item))->isChecked(); }
+    // The field's caret blinks while its text control holds a timer.
+    static bool caretBlinks(NumberField* field) {
+        for (QObject* child : field->children())
+            if (child->inherits("QWidgetTextControl"))
+                return !QAbstractEventDispatcher::instance()->registeredTimers(child).isEmpty();
+        return false;
+    }
     QString status() const { return f->find<StatusBar>(QStringLiteral("SBar1"))->panel(1)->text(); }
     void pressOnClient(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
         // Delivered to whatever the point hits, as the window system would.
@@ -676,6 +688,45 @@ void InputTest::keyCodes() {
     QCOMPARE(virtualKeyCode(qtKey), code);
     QCOMPARE(shiftBits(Qt::ShiftModifier | Qt::AltModifier), 5);
     QCOMPARE(shiftBits(Qt::ControlModifier | Qt::KeypadModifier), 2);
+}
+
+void InputTest::caretRestsWhenIdle() {
+    NumberField* field = f->field(Field::txt1U);
+    QVERIFY(field->hasFocus());
+    QVERIFY(caretBlinks(field));
+
+    CaretBlink idleAtOnce(nullptr, 0);
+    idleAtOnce.idleTimeout();  // what the timer does once the idle time has passed
+    QVERIFY(idleAtOnce.resting());
+    QVERIFY(!caretBlinks(field));
+}
+
+void InputTest::caretBlinksAgainOnAKeyOrAClick() {
+    NumberField* field = f->field(Field::txt1U);
+    CaretBlink caret(nullptr, 60 * 1000);
+    caret.rest();
+    QVERIFY(!caretBlinks(field));
+    QTest::keyClick(f->form.windowHandle(), Qt::Key_7);
+    QVERIFY(!caret.resting());
+    QVERIFY(caretBlinks(field));
+    QCOMPARE(f->modelText(Field::txt1U), QStringLiteral("7"));  // the key itself still counts
+
+    caret.rest();
+    QTest::mouseClick(f->field(Field::txt1D)->viewport(), Qt::LeftButton);
+    QVERIFY(caretBlinks(f->field(Field::txt1D)));
+
+    caret.rest();  // a key that a menu shortcut takes is input too
+    QTest::keyClick(f->form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f->action(QStringLiteral("mnuMOS"))->isChecked());
+    QVERIFY(caretBlinks(f->field(Field::txt1D)));
+}
+
+void InputTest::caretKeepsBlinkingWhileTheUserTypes() {
+    CaretBlink caret(nullptr, 60 * 1000);
+    QTest::keyClick(f->form.windowHandle(), Qt::Key_7);
+    caret.idleTimeout();  // a key came within the idle time: the timer is only set again
+    QVERIFY(!caret.resting());
+    QVERIFY(caretBlinks(f->field(Field::txt1U)));
 }
 
 QTEST_MAIN(InputTest)

@@ -1,16 +1,21 @@
 // The window as it opens: every control in its place, the start state, the focus order and the
 // fixed size.
 
+#include <X11/extensions/XKB.h>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <array>
+#include <cstring>
 
 #include "ui/band_bar.h"
 #include "ui/num_lock.h"
 #include "ui/status_bar.h"
+#include "ui/xkb_num_lock.h"
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
@@ -288,9 +293,33 @@ void LayoutTest::startTexts() {
 }
 
 void LayoutTest::numLockPanelFollowsTheIndicator() {
-    // Where the state cannot be read (offscreen, Wayland) the start text "NUM" stays.
-    const QString expected = readNumLock() == NumLock::Off ? QString() : QStringLiteral("NUM");
-    QCOMPARE(f->find<StatusBar>(QStringLiteral("SBar1"))->panel(2)->text(), expected);
+    // Offscreen the state cannot be read: the start text stays.
+    auto* bar = f->find<StatusBar>(QStringLiteral("SBar1"));
+    QCOMPARE(bar->panel(2)->text(), QStringLiteral("NUM"));
+
+    // The X server's notifications, as Qt hands each event of the connection to its filters.
+    constexpr int kEventBase = 85;
+    constexpr std::uint32_t kNumLock = 1u << 1, kCapsLock = 1u << 0;
+    bar->followNumLock(new XkbNumLock(kEventBase, kNumLock, NumLock::On, nullptr));
+    auto notify = [](int code, std::uint32_t lit, std::uint32_t changed) {
+        std::array<unsigned char, 32> event{};
+        event[0] = static_cast<unsigned char>(code);
+        event[1] = XkbIndicatorStateNotify;
+        std::memcpy(&event[12], &lit, 4);
+        std::memcpy(&event[16], &changed, 4);
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(),
+                                                                &result);
+    };
+    QCOMPARE(bar->panel(2)->text(), QStringLiteral("NUM"));
+    notify(kEventBase, 0, kNumLock);
+    QCOMPARE(bar->panel(2)->text(), QString());
+    notify(kEventBase, kCapsLock, kCapsLock);  // another indicator
+    QCOMPARE(bar->panel(2)->text(), QString());
+    notify(kEventBase + 1, kNumLock, kNumLock);  // another extension's event
+    QCOMPARE(bar->panel(2)->text(), QString());
+    notify(kEventBase | 0x80, kNumLock | kCapsLock, kNumLock);  // sent by a client
+    QCOMPARE(bar->panel(2)->text(), QStringLiteral("NUM"));
 }
 
 void LayoutTest::clockShowsTheTime() {
