@@ -1,5 +1,6 @@
 #include "ui/number_field.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -187,7 +188,18 @@ void NumberField::inputMethodEvent(QInputMethodEvent* e) {
                                    : char32_t(commit.at(i).unicode());
         const QString typed = commit.mid(i, pair ? 2 : 1);
         i += typed.size();
-        if (!QChar::isPrint(code) || taken(code) || modelLength(typed) > room()) continue;
+        if (!QChar::isPrint(code)) continue;
+        if (taken(code)) {
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == this) continue;
+            // The key sent the focus on: the rest of the commit is typed there.
+            QInputMethodEvent onward(e->preeditString(), e->attributes());
+            onward.setCommitString(commit.mid(i));
+            QApplication::sendEvent(now, &onward);
+            e->accept();
+            return;
+        }
+        if (modelLength(typed) > room()) continue;
         QInputMethodEvent piece;
         if (first)
             piece.setCommitString(typed, e->replacementStart(), e->replacementLength());

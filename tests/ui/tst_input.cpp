@@ -37,6 +37,7 @@ private slots:
     void pasting();
     void inputMethodCommits_data();
     void inputMethodCommits();
+    void inputMethodCommitTypesACalculation();
     void startTextKeepsItsFirstLineInView_data();
     void startTextKeepsItsFirstLineInView();
     void focusSelectsTheWholeText();
@@ -221,6 +222,20 @@ void InputTest::inputMethodCommits() {
     QApplication::sendEvent(f->field(field), &e);
     QCOMPARE(f->modelText(field), expected);
     QCOMPARE(f->field(field)->toPlainText(), expected);
+}
+
+// A commit is typed key by key, so its keys of a calculation send the rest on to the next field.
+void InputTest::inputMethodCommitTypesACalculation() {
+    QInputMethodEvent e;
+    e.setCommitString(QStringLiteral("-1/2-3/4="));
+    QApplication::sendEvent(f->field(Field::txt1U), &e);
+    QCOMPARE(f->modelText(Field::txt1U), QStringLiteral("1"));
+    QCOMPARE(f->modelText(Field::txt1D), QStringLiteral("2"));
+    QCOMPARE(f->modelText(Field::txt2U), QStringLiteral("3"));
+    QCOMPARE(f->modelText(Field::txt2D), QStringLiteral("4"));
+    QCOMPARE(label("lblRU")->text(), QStringLiteral("10"));
+    QCOMPARE(label("lblRD")->text(), QStringLiteral("8"));
+    QVERIFY(f->find(QStringLiteral("SR"))->isVisible());
 }
 
 void InputTest::startTextKeepsItsFirstLineInView_data() {

@@ -184,23 +184,23 @@ TEST_P(PasteRefusalTest, SaysWhyAndChangesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, PasteRefusalTest,
-    ::testing::Values(
-        RefusalCase{"", 1, "Nothing to paste"}, RefusalCase{"x", 1, "Not a number"},
-        RefusalCase{"1/0", 1, "The denominator is zero"},
-        RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
-        RefusalCase{"abc", 2, "Это не число"}, RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
-        RefusalCase{"\n", 4, "Nichts zum Einfugen"},
-        // A comma marks decimals in every language but English.
-        RefusalCase{"1,234", 1, "A comma is ambiguous here: write decimals with a point"},
-        RefusalCase{"1,000", 1, "A comma is ambiguous here: write decimals with a point"},
-        RefusalCase{"0.0000000001", 1, "The denominator is too large for the calculator"},
-        RefusalCase{"0,0000000001", 4, "Der Nenner ist zu groß für den Rechner"},
-        RefusalCase{"2147483648,5", 2, "Число слишком велико для калькулятора"},
-        // Read exactly as 1/524288, then refused by the width of the fields.
-        RefusalCase{"0.0000019073486328125", 1, "Not entered: a field holds at most 3 digits"},
-        RefusalCase{"1000", 1, "Not entered: a field holds at most 3 digits"},
-        RefusalCase{"1 1/1000", 2, "Не введено: в поле не больше 3 цифр"},
-        RefusalCase{"0,001", 3, "Neįvesta: laukelyje telpa ne daugiau kaip 3 skaitmenys"}));
+    ::testing::Values(RefusalCase{"", 1, "Nothing to paste"}, RefusalCase{"x", 1, "Not a number"},
+                      RefusalCase{"1/0", 1, "The denominator is zero"},
+                      RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
+                      RefusalCase{"abc", 2, "Это не число"},
+                      RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
+                      RefusalCase{"\n", 4, "Nichts zum Einfugen"},
+                      // A comma marks decimals in every language but English.
+                      RefusalCase{"1,234", 1, "Comma is ambiguous"},
+                      RefusalCase{"1,000", 1, "Comma is ambiguous"},
+                      RefusalCase{"0.0000000001", 1, "Denominator too large"},
+                      RefusalCase{"0,0000000001", 4, "Nenner zu groß"},
+                      RefusalCase{"2147483648,5", 2, "Число слишком велико для калькулятора"},
+                      // Read exactly as 1/524288, then refused by the width of the fields.
+                      RefusalCase{"0.0000019073486328125", 1, "At most 3 digits per field"},
+                      RefusalCase{"1000", 1, "At most 3 digits per field"},
+                      RefusalCase{"1 1/1000", 2, "Не больше 3 цифр в поле"},
+                      RefusalCase{"0,001", 3, "Lauke iki 3 skaitmenų"}));
 
 // What a user could type goes in as it stands; a longer number in lowest terms when they fit.
 struct EntryCase {
@@ -267,13 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
     Limit, UseAtTheLimitTest,
     ::testing::Values(UseAtTheLimitCase{"999", "1", "1", "1", "999/1", kEntered, "Ready"},
                       UseAtTheLimitCase{"100", "1", "10", "1", "5/7", EntryOutcome::Refused,
-                                        "Not entered: a field holds at most 3 digits"},
+                                        "At most 3 digits per field"},
                       // 1000/1200 is 5/6.
                       UseAtTheLimitCase{"500", "600", "2", "2", "5/6", kLowest,
-                                        "Entered in lowest terms: a field holds at most 3 digits"},
+                                        "Entered in lowest terms"},
                       // 1/997002 has no lower terms.
                       UseAtTheLimitCase{"1", "999", "1", "998", "5/7", EntryOutcome::Refused,
-                                        "Not entered: a field holds at most 3 digits"}));
+                                        "At most 3 digits per field"}));
 
 TEST_F(ResultCommandsTest, WithoutAClipboardNothingHappens) {
     m.Clipboard = nullptr;
