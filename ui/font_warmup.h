@@ -21,8 +21,8 @@ public:
     const std::string& wait();
 
 private:
+    std::string problem_;  // before the thread, which writes it
     std::thread thread_;
-    std::string problem_;
 };
 
 }  // namespace vendilo::ui

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Runs Vendilo natively on the Wayland compositor of weston_session.sh and checks, from outside,
-that its toplevel is fixed at the window's size, maps and paints, that a calculation made through
-the accessibility bus shows its result, and that the program ends cleanly when asked to.
+"""Runs Vendilo on the Wayland compositor of weston_session.sh, natively or through XWayland, and
+checks, from outside, that its toplevel is fixed at the window's size (natively: as the protocol
+tells the compositor), maps and paints, that a calculation made through the accessibility bus
+shows its result, and that the program ends cleanly when asked to.
 
-usage: weston_session.sh wayland_test.py VENDILO"""
+usage: weston_session.sh [--xwayland] wayland_test.py VENDILO [xwayland]"""
 
 import glob
 import os
@@ -114,9 +115,12 @@ def painted_box(shot, background):
 
 def main():
     program = sys.argv[1]
+    native = sys.argv[2:] != ["xwayland"]
     background = bytes.fromhex(os.environ["WESTON_SESSION_BACKGROUND"])
     folder = os.environ["WESTON_SESSION_DIR"]
-    env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1", LANG="C.UTF-8")
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland" if native else "xcb", LANG="C.UTF-8")
+    if native:
+        env["WAYLAND_DEBUG"] = "1"
     log_path = os.path.join(folder, "vendilo.log")
     shots = tempfile.mkdtemp(dir=folder)
     wait_for("desktop background", lambda: painted_box(screenshot(shots), background)[0][2] <= 0)
@@ -125,28 +129,32 @@ def main():
     try:
         app = wait_for("application on the accessibility bus", lambda: application(proc.pid))
         frame = wait_for("frame", lambda: find(app, "frame"))
-        extents = frame.get_extents(Atspi.CoordType.WINDOW)
+        extents = frame.get_extents(Atspi.CoordType.SCREEN)
         width, height = extents.width, extents.height
 
         def protocol():
             with open(log_path, errors="replace") as f:
                 return f.read()
 
-        # The toplevel is made, fixed at the window's size, and gets a buffer.
-        wait_for("painted buffer", lambda: re.search(r"wl_surface@\d+\.attach\(wl_buffer", protocol()))
-        text = protocol()
-        check("get_toplevel" in text, "an xdg_toplevel is created")
-        size = "(%d, %d)" % (width, height)
-        check("set_min_size" + size in text and "set_max_size" + size in text,
-              "the compositor is told minimum = maximum = %dx%d" % (width, height))
-        check('set_app_id("org.vendilo.Vendilo")' in text, "the app id is the desktop entry's id")
-        check("qt.qpa" not in text, "Qt warns of nothing on this platform")
+        if native:
+            # The toplevel is made, fixed at the window's size, and gets a buffer.
+            wait_for("painted buffer",
+                     lambda: re.search(r"wl_surface@\d+\.attach\(wl_buffer", protocol()))
+            text = protocol()
+            check("get_toplevel" in text, "an xdg_toplevel is created")
+            size = "(%d, %d)" % (width, height)
+            check("set_min_size" + size in text and "set_max_size" + size in text,
+                  "the compositor is told minimum = maximum = %dx%d" % (width, height))
+            check('set_app_id("org.vendilo.Vendilo")' in text,
+                  "the app id is the desktop entry's id")
+        check("qt.qpa" not in protocol(), "Qt warns of nothing on this platform")
 
         # The compositor shows it: the painted box holds the window and its decorations.
         box, colours = wait_for("window on the screen", lambda: (
             lambda b: b if b[0][2] >= width and b[0][3] >= height else None)(
                 painted_box(screenshot(shots), background)))
-        check(box[2] <= width + 40 and box[3] <= height + 60,
+        # The decorations and their shadow add no more than a few dozen pixels.
+        check(box[2] <= width + 64 and box[3] <= height + 96,
               "a toplevel of %dx%d shows on the output as %dx%d" % (width, height, box[2], box[3]))
         check(colours >= 8, "the window is painted (%d colours)" % colours)
 

@@ -2,8 +2,14 @@
 # Runs a command on a private headless Wayland desktop: Weston (headless backend, pixman, its
 # screenshooter on), a session bus and the accessibility bus, all in a fresh runtime folder and
 # home. Everything started here is ended by its PID when the command ends.
-#   weston_session.sh COMMAND [ARGS...]
+#   weston_session.sh [--xwayland] COMMAND [ARGS...]
+# With --xwayland, Weston also runs an X server (XWayland) and DISPLAY names it.
 set -euo pipefail
+xwayland=()
+if [ "${1:-}" = --xwayland ]; then
+  xwayland=(--xwayland)
+  shift
+fi
 
 session=$(mktemp -d "${TMPDIR:-/tmp}/vendilo-wayland.XXXXXX")
 chmod 700 "$session"
@@ -43,10 +49,15 @@ locking=false
 INI
 export WESTON_SESSION_BACKGROUND=204060
 weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 \
-  --config="$session/weston.ini" --socket=vendilo-test >"$session/weston.log" 2>&1 &
+  --config="$session/weston.ini" --socket=vendilo-test "${xwayland[@]}" >"$session/weston.log" 2>&1 &
 pids+=($!)
 wait_for '[ -S "$XDG_RUNTIME_DIR/vendilo-test" ]' Weston
 export WAYLAND_DISPLAY=vendilo-test
+if [ ${#xwayland[@]} -gt 0 ]; then
+  wait_for 'grep -q "xserver listening on display" "$session/weston.log"' XWayland
+  DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$session/weston.log" | grep -o ":[0-9]*$")
+  export DISPLAY
+fi
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$session/bus" >/dev/null 2>&1 &
 pids+=($!)
