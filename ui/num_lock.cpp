@@ -1,5 +1,6 @@
 #include "ui/num_lock.h"
 
+#include "ui/wayland_num_lock.h"
 #include "ui/xkb_num_lock.h"
 
 namespace vendilo::ui {
@@ -16,6 +17,7 @@ public:
 
 NumLockSource* createNumLockSource(QObject* parent) {
     if (NumLockSource* x11 = XkbNumLock::create(parent)) return x11;
+    if (NumLockSource* wayland = WaylandNumLock::create(parent)) return wayland;
     return new UnknownNumLock(parent);
 }
 

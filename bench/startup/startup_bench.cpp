@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kTimeoutMs = 20000;
+constexpr int kExitMs = 5000;
 
 long long monotonicNs() {
     timespec now{};
@@ -33,6 +34,7 @@ struct Launch {
     double firstFrameMs;
     double peakMiB;
     long widgets;
+    bool hungAtExit;
 };
 
 // One launch; nothing when the program did not show a frame in time or failed.
@@ -66,14 +68,23 @@ std::optional<Launch> launch(const char* program) {
     if (frame == 0) kill(pid, SIGKILL);
     close(out[0]);
 
+    // Qt 6.4 on Wayland now and then hangs in its exit, after the frame that was measured.
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (frame == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    bool hung = false;
+    for (int waited = 0; wait4(pid, &status, WNOHANG, &usage) == 0; waited += 10) {
+        if (waited >= kExitMs && !hung) {
+            kill(pid, SIGKILL);
+            hung = true;
+        }
+        usleep(10000);
+    }
+    if (frame == 0 || (!hung && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)))
+        return std::nullopt;
     if (mapped == 0) mapped = frame;
     return Launch{static_cast<double>(mapped - start) / 1e6,
                   static_cast<double>(frame - start) / 1e6,
-                  static_cast<double>(usage.ru_maxrss) / 1024.0, widgets};
+                  static_cast<double>(usage.ru_maxrss) / 1024.0, widgets, hung};
 }
 
 double median(std::vector<double> values) {
@@ -116,6 +127,7 @@ int main(int argc, char* argv[]) {
     constexpr int kCount = static_cast<int>(std::size(series));
     Series& real = series[0];
     Series& empty = series[2];
+    int hungAtExit = 0;
     // One untimed launch each, so all start with the same warm caches.
     for (Series& s : series) {
         if (!launch(s.program)) {
@@ -136,6 +148,7 @@ int main(int argc, char* argv[]) {
             s.frame.push_back(result->firstFrameMs);
             s.mib.push_back(result->peakMiB);
             s.widgets = result->widgets;
+            hungAtExit += result->hungAtExit ? 1 : 0;
         }
     }
 
@@ -156,5 +169,7 @@ int main(int argc, char* argv[]) {
                 median(real.frame) / median(empty.frame));
     std::printf("peak memory / empty window: %.2f   (goal 1.15)\n",
                 median(real.mib) / median(empty.mib));
+    if (hungAtExit > 0)
+        std::printf("%d launches hung in their exit after the frame and were ended\n", hungAtExit);
     return 0;
 }

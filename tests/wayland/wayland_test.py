@@ -4,7 +4,10 @@ checks, from outside, that its toplevel is fixed at the window's size (natively:
 tells the compositor), maps and paints, that a calculation made through the accessibility bus
 shows its result, and that the program ends cleanly when asked to.
 
-usage: weston_session.sh [--xwayland] wayland_test.py VENDILO [xwayland]"""
+With "keyboard" (under weston_session.sh --keyboard) it also presses Num Lock on the seat's
+keyboard and checks that the status bar follows it.
+
+usage: weston_session.sh [--xwayland | --keyboard] wayland_test.py VENDILO [xwayland | keyboard]"""
 
 import glob
 import os
@@ -14,12 +17,15 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 gi.require_version("GdkPixbuf", "2.0")
 from gi.repository import Atspi, GdkPixbuf  # noqa: E402
+
+warnings.filterwarnings("ignore", category=DeprecationWarning)  # Atspi.Action's old names
 
 
 def wait_for(what, probe, timeout=15.0):
@@ -95,9 +101,9 @@ def screenshot(folder):
     return GdkPixbuf.Pixbuf.new_from_file(shot)
 
 
-def painted_box(shot, background):
-    """The box around every pixel that is not the desktop's background, and the number of
-    different colours inside it."""
+def painted_box(shot, background, skip=(0, 0, 0, 0)):
+    """The box around every pixel that is not the desktop's background, outside the box skip,
+    and the number of different colours inside it."""
     pixels = shot.get_pixels()
     stride, channels = shot.get_rowstride(), shot.get_n_channels()
     left, top, right, bottom = shot.get_width(), shot.get_height(), -1, -1
@@ -106,7 +112,8 @@ def painted_box(shot, background):
         row = pixels[y * stride:y * stride + shot.get_width() * channels]
         for x in range(shot.get_width()):
             rgb = bytes(row[x * channels:x * channels + 3])
-            if rgb != background:
+            inside = skip[0] <= x < skip[0] + skip[2] and skip[1] <= y < skip[1] + skip[3]
+            if rgb != background and not inside:
                 left, right = min(left, x), max(right, x)
                 top, bottom = min(top, y), max(bottom, y)
                 colours.add(rgb)
@@ -115,7 +122,8 @@ def painted_box(shot, background):
 
 def main():
     program = sys.argv[1]
-    native = sys.argv[2:] != ["xwayland"]
+    mode = sys.argv[2] if len(sys.argv) > 2 else "native"
+    native = mode != "xwayland"
     background = bytes.fromhex(os.environ["WESTON_SESSION_BACKGROUND"])
     folder = os.environ["WESTON_SESSION_DIR"]
     env = dict(os.environ, QT_QPA_PLATFORM="wayland" if native else "xcb", LANG="C.UTF-8")
@@ -123,7 +131,11 @@ def main():
         env["WAYLAND_DEBUG"] = "1"
     log_path = os.path.join(folder, "vendilo.log")
     shots = tempfile.mkdtemp(dir=folder)
-    wait_for("desktop background", lambda: painted_box(screenshot(shots), background)[0][2] <= 0)
+    # A pointer drawn on the output (a compositor with a seat has one) is what the desktop shows
+    # besides its background: it is left out of the window's box.
+    pointer = wait_for("desktop background", lambda: (
+        lambda b: b if b[2] <= 0 or b[2] * b[3] <= 32 * 32 else None)(
+            painted_box(screenshot(shots), background)[0]))
     with open(log_path, "wb") as log:
         proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
@@ -152,11 +164,21 @@ def main():
         # The compositor shows it: the painted box holds the window and its decorations.
         box, colours = wait_for("window on the screen", lambda: (
             lambda b: b if b[0][2] >= width and b[0][3] >= height else None)(
-                painted_box(screenshot(shots), background)))
+                painted_box(screenshot(shots), background, pointer)))
         # The decorations and their shadow add no more than a few dozen pixels.
         check(box[2] <= width + 64 and box[3] <= height + 96,
               "a toplevel of %dx%d shows on the output as %dx%d" % (width, height, box[2], box[3]))
         check(colours >= 8, "the window is painted (%d colours)" % colours)
+
+        # No keyboard has told the window that Num Lock is on.
+        panel = wait_for("Num Lock panel", lambda: find(app, "label", description="Num Lock"))
+        check(panel.get_name() == "", "the Num Lock panel is blank")
+        if mode == "keyboard":
+            for shown in ("NUM", ""):
+                subprocess.run(["xdotool", "key", "Num_Lock"], check=True,
+                               env=dict(os.environ, DISPLAY=os.environ["WESTON_SESSION_KEYBOARD"]))
+                wait_for("%r in the Num Lock panel" % shown, lambda: panel.get_name() == shown)
+                check(True, "Num Lock pressed: the panel shows %r" % shown)
 
         # 1/2 + 1/3 through the accessibility bus.
         for name, value in (("First number numerator", "1"), ("First number denominator", "2"),

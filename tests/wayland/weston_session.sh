@@ -2,20 +2,26 @@
 # Runs a command on a private headless Wayland desktop: Weston (headless backend, pixman, its
 # screenshooter on), a session bus and the accessibility bus, all in a fresh runtime folder and
 # home. Everything started here is ended by its PID when the command ends.
-#   weston_session.sh [--xwayland] COMMAND [ARGS...]
-# With --xwayland, Weston also runs an X server (XWayland) and DISPLAY names it.
+#   weston_session.sh [--xwayland | --keyboard] COMMAND [ARGS...]
+# With --xwayland, Weston also runs an X server (XWayland) and DISPLAY names it. With --keyboard,
+# Weston runs as a window of a private X server (Xvfb), whose keyboard is its seat's: keys sent
+# to that server (its display is WESTON_SESSION_KEYBOARD) reach Weston's clients.
 set -euo pipefail
-xwayland=()
-if [ "${1:-}" = --xwayland ]; then
-  xwayland=(--xwayland)
-  shift
-fi
+mode=${1:-}
+case "$mode" in --xwayland | --keyboard) shift ;; *) mode= ;; esac
 
 session=$(mktemp -d "${TMPDIR:-/tmp}/vendilo-wayland.XXXXXX")
 chmod 700 "$session"
 pids=()
 stop() {
   local pid
+  # The accessibility registry is started by the bus and leaves our tree: ask the bus for it.
+  if [ -n "${A11Y_BUS:-}" ]; then
+    pid=$(timeout 2 dbus-send --bus="$A11Y_BUS" --print-reply=literal --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
+      string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $NF}') || true
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  fi
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid=${pids[$i]}
     kill "$pid" 2>/dev/null || true
@@ -48,12 +54,22 @@ panel-position=none
 locking=false
 INI
 export WESTON_SESSION_BACKGROUND=204060
-weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 \
-  --config="$session/weston.ini" --socket=vendilo-test "${xwayland[@]}" >"$session/weston.log" 2>&1 &
+backend=(--backend=headless-backend.so)
+if [ "$mode" = --keyboard ]; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/x-display" >/dev/null 2>&1 &
+  pids+=($!)
+  wait_for '[ -s "$session/x-display" ]' Xvfb
+  WESTON_SESSION_KEYBOARD=":$(head -n1 "$session/x-display")"
+  export WESTON_SESSION_KEYBOARD
+  backend=(--backend=x11-backend.so)
+fi
+[ "$mode" = --xwayland ] && backend+=(--xwayland)
+DISPLAY=${WESTON_SESSION_KEYBOARD:-} weston "${backend[@]}" --use-pixman --debug --width=1024 \
+  --height=768 --config="$session/weston.ini" --socket=vendilo-test >"$session/weston.log" 2>&1 &
 pids+=($!)
 wait_for '[ -S "$XDG_RUNTIME_DIR/vendilo-test" ]' Weston
 export WAYLAND_DISPLAY=vendilo-test
-if [ ${#xwayland[@]} -gt 0 ]; then
+if [ "$mode" = --xwayland ]; then
   wait_for 'grep -q "xserver listening on display" "$session/weston.log"' XWayland
   DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$session/weston.log" | grep -o ":[0-9]*$")
   export DISPLAY
@@ -68,6 +84,8 @@ export DBUS_SESSION_BUS_ADDRESS
 pids+=($!)
 wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.a11y.Bus.GetAddress >/dev/null 2>&1' "the accessibility bus"
+A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress | tr -d ' ')
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WESTON_SESSION_DIR="$session"
 
 "$@"
