@@ -19,8 +19,8 @@ signals:
     void changed(vendilo::ui::NumLock state);
 };
 
-// The source of the window system in use; where the state cannot be read (offscreen, or a
-// server without the indicator) one that stays Unknown.
+// The source of the window system in use (X11 or Wayland); where the state cannot be read
+// (offscreen, or an X server without the indicator) one that stays Unknown.
 NumLockSource* createNumLockSource(QObject* parent);
 
 }  // namespace vendilo::ui
