@@ -62,15 +62,6 @@ void PutDecimal(std::string& out, const Working& w, int lang) {
     out += DecimalText(DecimalOf(w), PhraseText(lang, Phrase::DecimalSeparator));
 }
 
-Phrase SubjectPhrase(Subject s) {
-    switch (s) {
-    case Subject::First: return Phrase::FirstNumber;
-    case Subject::Second: return Phrase::SecondNumber;
-    case Subject::Result: return Phrase::Result;
-    }
-    return Phrase::Result;
-}
-
 Phrase RangePhrase(RangeValue v) {
     switch (v) {
     case RangeValue::FirstImproper: return Phrase::FirstImproper;
@@ -94,6 +85,15 @@ void PutKept(std::string& out, const Working& w, int lang, Phrase kept) {
 }
 
 }  // namespace
+
+Phrase SubjectPhrase(Subject s) {
+    switch (s) {
+    case Subject::First: return Phrase::FirstNumber;
+    case Subject::Second: return Phrase::SecondNumber;
+    case Subject::Result: return Phrase::Result;
+    }
+    return Phrase::Result;
+}
 
 Working NewWorking(WorkingKind kind, Subject subject) {
     Working w;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/decimal_expansion.h"
+#include "i18n/working_texts.h"
 
 namespace vendilo {
 
@@ -44,6 +45,9 @@ enum class WorkingKind : std::uint8_t {
 };
 
 enum class Subject : std::uint8_t { First, Second, Result };
+
+// Its name: "First number", "Second number", "Result".
+Phrase SubjectPhrase(Subject s);
 
 // Which value would have left the range of the calculator.
 enum class RangeValue : std::uint8_t {

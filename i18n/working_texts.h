@@ -1,6 +1,7 @@
 #pragma once
-// Texts of the working, the tape and the menus around the result, in the four languages. Kept
-// apart so that the string table stays exactly as given. "{}" marks where a value goes.
+// Texts of the working, the tape, the menus around the result and what a screen reader is told,
+// in the four languages. Kept apart so that the string table stays exactly as given. "{}" marks
+// where a value goes.
 
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ enum class Phrase {
     ResultMenu,
     OperandMenu,
     EditMenu,
+    ReadWorking,
+    Minus,  // a number's sign, as a screen reader says it
     Count
 };
 

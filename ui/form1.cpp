@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include "ui/announcer.h"
 #include "ui/band_bar.h"
 #include "ui/caret_blink.h"
 #include "ui/key_codes.h"
@@ -52,6 +53,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     caretBlink_ = new CaretBlink(this);
+    announcer_ = Announcer::create(client_);
     client_->installEventFilter(this);
     createActions();
     createMenus();
@@ -127,6 +129,7 @@ void Form1::Refresh() {
     refreshStatusBar();
     refreshResultWorking();
     refreshTape();
+    refreshAnnouncement();  // last: after any focus change that the states above made
 
     // Enabling a timer that already runs leaves its period running.
     if (w.Lint_Enabled && !Lint_->isActive()) Lint_->start();
@@ -181,6 +184,13 @@ void Form1::refreshStatusBar() {
     StatusPanel* language = SBar1_->panel(4);
     language->setText(qs(w.Panels[3].text));
     language->setIcon(ilMain_.icon(w.Panels[3].image));
+}
+
+void Form1::refreshAnnouncement() {
+    const WindowState& w = model_.Window();
+    if (w.Announced == announced_) return;
+    announced_ = w.Announced;
+    announcer_->announce(qs(w.Announcement));
 }
 
 void Form1::fieldEdited(Field f) {

@@ -23,6 +23,7 @@ class QPushButton;
 class QToolBar;
 
 namespace vendilo::ui {
+class Announcer;
 class BandBar;
 class CaretBlink;
 class MinusBar;
@@ -100,6 +101,7 @@ private:
     void moveFocus(vendilo::Field f);
     void refreshFields();
     void refreshStatusBar();
+    void refreshAnnouncement();
     // What a screen reader hears, in the language in force: set again when it changes.
     void refreshSpokenNames();
 
@@ -123,6 +125,8 @@ private:
     StatusBar* SBar1_ = nullptr;
     QTimer* Lint_ = nullptr;
     CaretBlink* caretBlink_ = nullptr;
+    Announcer* announcer_ = nullptr;  // tells a screen reader what changed
+    std::uint64_t announced_ = 0;
 
     struct ToolBinding {
         QAction* action;

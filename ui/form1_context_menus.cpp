@@ -120,9 +120,10 @@ void Form1::createTape() {
         Refresh();
     });
     connect(tape_, &TapeWindow::closed, this, &Form1::tapeClosed);
-    // Its shortcuts act in the tape window too.
+    // Those shortcuts, and the language keys, act in the tape window too.
     for (const vendilo::CommandInfo& info : vendilo::Commands())
-        if (info.allWindows) tape_->addAction(actions_[static_cast<std::size_t>(info.command)]);
+        if (info.allWindows || info.menu == vendilo::Menu::Language)
+            tape_->addAction(actions_[static_cast<std::size_t>(info.command)]);
 }
 
 void Form1::refreshTape() {
@@ -137,6 +138,7 @@ void Form1::refreshTape() {
         tape_->show();
         tape_->raise();
         tape_->activateWindow();
+        tape_->showNewest();
         tape_->text()->setFocus(Qt::OtherFocusReason);
     }
     if (!w.frmTape_Visible && tape_->isVisible()) tape_->hide();

@@ -13,7 +13,7 @@
 
 namespace vendilo::ui {
 
-TapeWindow::TapeWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmTape"));
     resize(560, 320);
 
@@ -88,8 +88,16 @@ void TapeWindow::showModel(const Form1Model& m) {
     count_ = tape.Count();
 }
 
+void TapeWindow::showNewest() {
+    QTextCursor cursor(text_->document()->lastBlock());
+    text_->setTextCursor(cursor);
+    QScrollBar* bar = text_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    text_->ensureCursorVisible();  // an entry taller than the view shows its first line
+}
+
 void TapeWindow::closeEvent(QCloseEvent* e) {
-    QWidget::closeEvent(e);
+    QDialog::closeEvent(e);
     emit closed();
 }
 
@@ -99,7 +107,7 @@ void TapeWindow::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    QWidget::keyPressEvent(e);
+    QDialog::keyPressEvent(e);
 }
 
 }  // namespace vendilo::ui

@@ -1,9 +1,10 @@
 #pragma once
 // The tape beside the main window: every working of the session as selectable, read-only text,
 // newest at the bottom, with Copy and Clear. It shows the model's tape; its buttons and its
-// closing go back to the main window, which calls the model.
+// closing go back to the main window, which calls the model. A dialog, never modal, so that a
+// screen reader presents it as a window of its own.
 
-#include <QWidget>
+#include <QDialog>
 #include <cstdint>
 
 #include "core/window/form1_model.h"
@@ -13,7 +14,7 @@ class QPushButton;
 
 namespace vendilo::ui {
 
-class TapeWindow : public QWidget {
+class TapeWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -25,6 +26,8 @@ public:
 
     // Shows the tape and the captions in the model's language, touching only what changed.
     void showModel(const Form1Model& m);
+    // The newest entry in view, with the caret at its start, where reading goes on.
+    void showNewest();
 
 signals:
     void closed();

@@ -55,6 +55,7 @@ enum class Command {
     ResultConvert,
     CopyResult,
     CopyWorking,
+    ReadWorking,
     UseAsFirst,
     UseAsSecond,
     ShowTape,

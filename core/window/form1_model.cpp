@@ -16,12 +16,12 @@ Form1Model::Form1Model() {
     }
     win.CBar1 = BandBar(std::move(bands[0]));
     win.CBar2 = BandBar(std::move(bands[1]));
-    calc.Sink = &tape;
+    calc.Sink = this;
 }
 
 Form1Model::Form1Model(const Form1Model& other)
     : calc(other.calc), win(other.win), tape(other.tape), Clipboard(other.Clipboard) {
-    calc.Sink = &tape;
+    calc.Sink = this;
 }
 
 Form1Model& Form1Model::operator=(const Form1Model& other) {
@@ -30,7 +30,7 @@ Form1Model& Form1Model::operator=(const Form1Model& other) {
     win = other.win;
     tape = other.tape;
     Clipboard = other.Clipboard;
-    calc.Sink = &tape;
+    calc.Sink = this;
     return *this;
 }
 

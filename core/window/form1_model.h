@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/calculator_state.h"
+#include "core/entry_fit.h"
 #include "core/window/clipboard_port.h"
 #include "core/window/commands.h"
 #include "core/window/tape.h"
@@ -21,12 +22,13 @@ inline constexpr int kLintIntervalMs = 5000;
 // Virtual key codes of the window system, as the keyboard table sees them; letters are 'A'..'Z'.
 inline constexpr int kKeyAlt = 18, kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKeyF4 = 115;
 
-class Form1Model {
+class Form1Model : private WorkingSink {
 public:
     Form1Model();
     // The calculator tells the tape of this model, also in a copy.
     Form1Model(const Form1Model& other);
     Form1Model& operator=(const Form1Model& other);
+    ~Form1Model() override = default;
 
     CalculatorState calc;
     WindowState win;
@@ -117,12 +119,18 @@ public:
     void UseResultAsSecond();
     void PasteIntoFirst();
     void PasteIntoSecond();
+    void ReadWorking();  // tells a screen reader the result's working
     void ShowTape();
     void TapeClosed();
     void TapeCopy();
     void TapeClear();
 
 private:
+    // Every finished working goes to the tape and is told to a screen reader.
+    void Record(const Working& w) override;
+    void Announce(std::string text);
+    void AnnounceEntry(int k, EntryFit fit);
+    void AnnounceChoice(Command c);
     void PasteInto(int k);
     void MoveFocus(Field f);
     void EnterNumber(int k, const Term& t);

@@ -22,6 +22,7 @@ const LanguageFacts& FactsOf(int lang) { return kLanguages.at(static_cast<std::s
 
 void Form1Model::SelectLanguage(int lang) {
     const LanguageFacts& chosen = FactsOf(lang);
+    const bool changed = calc.Lang != lang;
     calc.Lang = static_cast<std::int16_t>(lang);
     win.Caption = "Vendilo";
     win.mnuLg.caption = chosen.menuCaption;
@@ -34,6 +35,7 @@ void Form1Model::SelectLanguage(int lang) {
     for (const LanguageFacts& l : kLanguages)
         Item(Info(l.viewCommand).item).checked = &l == &chosen;
     ApplyLanguage();  // reads Lang and the mnuLg caption written above
+    if (changed) AnnounceChoice(chosen.menuCommand);
 }
 
 void Form1Model::mnuEn_Click() { SelectLanguage(kEnglish); }

@@ -21,12 +21,14 @@ constexpr OperationRow kOperations[] = {
 
 void Form1Model::SelectOperation(Operation operation) {
     const auto k = static_cast<std::size_t>(operation) - 1;
+    const bool changed = calc.Operation != operation;
     calc.Operation = operation;
     for (std::size_t i = 0; i < std::size(kOperations); ++i)
         Item(Info(kOperations[i].command).item).checked = i == k;
     win.CmdCalculate_Picture = static_cast<int>(operation);
     win.MOT.PressKey(Info(kOperations[k].command).toolKey);
     (this->*kOperations[k].showTexts)();
+    if (changed) AnnounceChoice(kOperations[k].command);
 }
 
 void Form1Model::mnuMOA_Click() { SelectOperation(Operation::Addition); }

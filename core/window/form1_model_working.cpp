@@ -60,7 +60,9 @@ void Form1Model::PasteInto(int k) {
         ReadPastedNumber(Clipboard ? Clipboard->ReadText() : std::string(), marks);
     if (p.error == PasteError::None) return EnterNumber(k, p.term);
     win.LastEntry = {k, EntryOutcome::Refused, win.LastEntry.count + 1};
-    calc.ShowStatusText(RefusalOf(p.error, calc.Lang));
+    const std::string_view refusal = RefusalOf(p.error, calc.Lang);
+    calc.ShowStatusText(refusal);
+    Announce(std::string(refusal));
 }
 
 // Only what a user could have typed goes in: a number whose field texts are too long goes in at
@@ -76,6 +78,7 @@ void Form1Model::EnterNumber(int k, const Term& t) {
         calc.ShowStatusText(EntryNoteText(calc.Lang, EntryNote::InLowestTerms));
     if (e.fit == EntryFit::TooLong)
         calc.ShowStatusText(EntryNoteText(calc.Lang, EntryNote::FieldTooShort));
+    AnnounceEntry(k, e.fit);
 }
 
 void Form1Model::ShowTape() {

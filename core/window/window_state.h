@@ -3,6 +3,7 @@
 // band bars, frame captions, the calculate button, status panels, the caption and the timer.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/calculator_state.h"
@@ -69,6 +70,11 @@ struct WindowState {
     // once per move and the field's whole text is selected, as on any visit.
     Field Focus_Field = Field::txt1U;
     int Focus_Moves = 0;
+
+    // What a screen reader is told of the last change, without the focus moving there; counted,
+    // so that the same news twice is told twice.
+    std::string Announcement;
+    std::uint64_t Announced = 0;
 };
 
 }  // namespace vendilo

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -12,6 +13,7 @@
 
 #include "ui/form1.h"
 #include "ui/number_field.h"
+#include "ui/tape_window.h"
 
 using namespace vendilo::ui;
 
@@ -61,6 +63,8 @@ private slots:
     void pressedStateWhileHeldDown();
     void hiddenPartsAreReportedNotShowing();
     void aCalculationCanBeHeard();
+    void theTapeIsAWindowOpenedOnItsNewestEntry();
+    void languageKeysActInTheTape();
 
 private:
     // Every node under the window and under the popup view menu, which is a window of its own.
@@ -228,30 +232,30 @@ void AccessibilityTest::namesFollowTheLanguage_data() {
     };
     const Row rows[] = {
         {"txt1U", false, "First number numerator", "Числитель первого числа",
-         "Pirmo skaiciaus skaitiklis", "Zahler der ersten Zahl"},
+         "Pirmo skaičiaus skaitiklis", "Zähler der ersten Zahl"},
         {"txt2F", false, "Second number whole part", "Целая часть второго числа",
-         "Antro skaiciaus sveikoji dalis", "Ganzer Teil der zweiten Zahl"},
+         "Antro skaičiaus sveikoji dalis", "Ganzer Teil der zweiten Zahl"},
         {"S1", false, "First number minus sign", "Знак минус первого числа",
-         "Pirmo skaiciaus minuso zenklas", "Minuszeichen der ersten Zahl"},
+         "Pirmo skaičiaus minuso ženklas", "Minuszeichen der ersten Zahl"},
         {"Line3", false, "Result fraction bar", "Дробная черта результата",
-         "Rezultato trupmenos bruksnys", "Bruchstrich des Ergebnisses"},
+         "Rezultato trupmenos brūkšnys", "Bruchstrich des Ergebnisses"},
         {"lblRD", true, "Result denominator", "Знаменатель результата", "Rezultato vardiklis",
          "Nenner des Ergebnisses"},
-        {"fraAll_2", true, "Second number", "Второе число", "Antras skaicius", "Zweite Zahl"},
+        {"fraAll_2", true, "Second number", "Второе число", "Antras skaičius", "Zweite Zahl"},
         {"Cmd1_0", false, "First number reduce", "Сократить первое число",
-         "Suprastinti pirma skaiciu", "Erste Zahl kurzen"},
-        {"cmdR_1", false, "Result convert", "Преобразовать результат", "Keisti rezultato forma",
+         "Suprastinti pirmą skaičių", "Erste Zahl kürzen"},
+        {"cmdR_1", false, "Result convert", "Преобразовать результат", "Keisti rezultato formą",
          "Ergebnis umwandeln"},
-        {"CmdCalculate", false, "Calculate", "Вычислить", "Skaiciuoti", "Berechnen"},
+        {"CmdCalculate", false, "Calculate", "Вычислить", "Skaičiuoti", "Berechnen"},
         {"MOT/tbrMOS", false, "Subtraction", "Вычитание", "Atimtis", "Subtraktion"},
         {"NOST/tbrCom", false, "Second number in compound form", "Второе число в смешанном виде",
-         "Antras skaicius misriuoju skaiciumi", "Zweite Zahl als gemischte Zahl"},
-        {"LGT/De", false, "German", "Немецкий", "Vokieciu", "Deutsch"},
+         "Antras skaičius mišriuoju skaičiumi", "Zweite Zahl als gemischte Zahl"},
+        {"LGT/De", false, "German", "Немецкий", "Vokiečių", "Deutsch"},
         {"toolbar:NOFT", false, "First number options", "Параметры первого числа",
-         "Pirmo skaiciaus parinktys", "Optionen der ersten Zahl"},
+         "Pirmo skaičiaus parinktys", "Optionen der ersten Zahl"},
         {"CBar1", false, "Operation and language toolbars", "Панели действий и языков",
-         "Veiksmu ir kalbu juostos", "Werkzeugleisten fur Rechenarten und Sprachen"},
-        {"SBar1", false, "Status bar", "Строка состояния", "Busenos juosta", "Statusleiste"},
+         "Veiksmų ir kalbų juostos", "Werkzeugleisten für Rechenarten und Sprachen"},
+        {"SBar1", false, "Status bar", "Строка состояния", "Būsenos juosta", "Statusleiste"},
         {"SBar1_2", true, "Num Lock", "Num Lock", "Num Lock", "Num-Taste"},
     };
     for (const Row& row : rows) {
@@ -285,7 +289,7 @@ void AccessibilityTest::resultKeepsItsNumberInEveryLanguage() {
     press(Qt::Key_Return, Qt::NoModifier);
     const char* rows[][3] = {{"mnuRu", "Числитель результата", "Знаменатель результата"},
                              {"mnuLt", "Rezultato skaitiklis", "Rezultato vardiklis"},
-                             {"mnuDE", "Zahler des Ergebnisses", "Nenner des Ergebnisses"},
+                             {"mnuDE", "Zähler des Ergebnisses", "Nenner des Ergebnisses"},
                              {"mnuEn", "Result numerator", "Result denominator"}};
     for (const auto& row : rows) {
         form->findChild<QAction*>(QLatin1String(row[0]))->trigger();
@@ -452,6 +456,54 @@ void AccessibilityTest::aCalculationCanBeHeard() {
     press(Qt::Key_Return, Qt::NoModifier);
     QVERIFY(shown("SR"));
     QCOMPARE(node(QStringLiteral("lblRU"))->text(QAccessible::Name), QStringLiteral("10"));
+}
+
+void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
+    type(Field::txt1U, QStringLiteral("1"));
+    type(Field::txt1D, QStringLiteral("2"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_S);
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_M);
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    TapeWindow* tape = form->tapeWindow();
+    QVERIFY(tape);
+    QTRY_VERIFY(tape->isActiveWindow());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tape);
+    QCOMPARE(window->role(), QAccessible::Dialog);  // a window of its own, not a filler
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tape — Vendilo"));
+
+    // The reading position is at the start of the newest entry, the last line.
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(tape->text())->textInterface();
+    QVERIFY(text);
+    int start = 0, end = 0;
+    const int caret = text->cursorPosition();
+    const QString line = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(caret, start);
+    QCOMPARE(line.trimmed(), QStringLiteral("1/2 × 0/1 = (1 × 0)/(2 × 1) = 0/2 = 0"));
+    QCOMPARE(tape->text()->toPlainText().split(QLatin1Char('\n')).size(), 3);
+    QVERIFY(!tape->text()->toPlainText().endsWith(QLatin1Char('\n')));  // no blank line after it
+}
+
+void AccessibilityTest::languageKeysActInTheTape() {
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    TapeWindow* tape = form->tapeWindow();
+    QVERIFY(tape);
+    QTRY_VERIFY(tape->isActiveWindow());
+    const std::pair<Qt::Key, const char*> rows[] = {{Qt::Key_R, "Лента — Vendilo"},
+                                                    {Qt::Key_L, "Juosta — Vendilo"},
+                                                    {Qt::Key_G, "Protokoll — Vendilo"},
+                                                    {Qt::Key_E, "Tape — Vendilo"}};
+    for (const auto& [key, title] : rows) {
+        QTest::keyClick(tape->text(), key, Qt::ControlModifier);
+        QCOMPARE(QAccessible::queryAccessibleInterface(tape)->text(QAccessible::Name),
+                 QString::fromUtf8(title));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape->text()));
+    }
+    QCOMPARE(form->model().Calculator().Lang, 1);
+    QVERIFY(node(QStringLiteral("menu:mnuEn"))->state().checked);
 }
 
 QTEST_MAIN(AccessibilityTest)

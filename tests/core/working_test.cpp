@@ -262,12 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "1/2 : 0/1 — делить на ноль нельзя; результат сохранил своё значение: −1/4 "
                      "= −0,25"},
         LanguageCase{3, "1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25",
-                     "Rezultatas, suprastinta dalijant is didziausiojo bendrojo daliklio 2: −2/8 "
+                     "Rezultatas, suprastinta dalijant iš didžiausiojo bendrojo daliklio 2: −2/8 "
                      "= −1/4 = −0,25",
-                     "1/2 : 0/1 — dalyba is nulio negalima; rezultatas isliko toks pat: −1/4 = "
+                     "1/2 : 0/1 — dalyba iš nulio negalima; rezultatas išliko toks pat: −1/4 = "
                      "−0,25"},
         LanguageCase{4, "1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25",
-                     "Ergebnis, gekurzt durch den grossten gemeinsamen Teiler 2: −2/8 = −1/4 = "
+                     "Ergebnis, gekürzt durch den größten gemeinsamen Teiler 2: −2/8 = −1/4 = "
                      "−0,25",
                      "1/2 : 0/1 — durch Null kann man nicht teilen; das Ergebnis behielt seinen "
                      "Wert: −1/4 = −0,25"}));

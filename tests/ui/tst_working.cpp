@@ -123,7 +123,7 @@ void WorkingTest::tooltipAndDescriptionFollowTheResult() {
         QCOMPARE(widget(QLatin1String(label))->toolTip(), working);
     f->action(QStringLiteral("mnuDE"))->trigger();
     QVERIFY(frame->toolTip().endsWith(
-        QStringLiteral("Ergebnis, gekurzt durch den grossten gemeinsamen Teiler 2: −2/8 = −1/4 "
+        QStringLiteral("Ergebnis, gekürzt durch den größten gemeinsamen Teiler 2: −2/8 = −1/4 "
                        "= −0,25")));
 }
 
@@ -155,9 +155,9 @@ void WorkingTest::rightPressOpensTheFramesMenu() {
     QCOMPARE(opened, f->form.contextMenu(static_cast<Menu>(menu)));
     QVERIFY(f->port.popups.empty());  // a press on a control never reaches the view menu
     if (menu == int(Menu::Result))
-        QCOMPARE(names(opened),
-                 QStringList({"mnuRCopyResult", "mnuRCopyWorking", "mnuRSeparator1", "mnuRUseFirst",
-                              "mnuRUseSecond", "mnuRSeparator2", "mnuRTape"}));
+        QCOMPARE(names(opened), QStringList({"mnuRCopyResult", "mnuRCopyWorking", "mnuRReadWorking",
+                                             "mnuRSeparator1", "mnuRUseFirst", "mnuRUseSecond",
+                                             "mnuRSeparator2", "mnuRTape"}));
     else
         QCOMPARE(names(opened).size(), 1);  // paste, without the editing submenu
 }
@@ -219,7 +219,7 @@ void WorkingTest::menuKeysOpenTheMenuOfTheFocus() {
         QVERIFY(!inside.filter(QStringLiteral("edit-paste")).isEmpty());
     }
     // Once closed, the editing submenu is gone again.
-    QCOMPARE(opened->actions().size(), menu == int(Menu::Result) ? 7 : 1);
+    QCOMPARE(opened->actions().size(), menu == int(Menu::Result) ? 8 : 1);
 }
 
 void WorkingTest::rightPressOnAFieldKeepsItsEditingMenu() {
@@ -368,7 +368,7 @@ void WorkingTest::tapeCopyClearAndLanguage() {
     // The language switch reaches the open tape, words, separator and captions.
     f->action(QStringLiteral("mnuLt"))->trigger();
     QCOMPARE(tape()->text()->toPlainText(), QStringLiteral("1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25"));
-    QCOMPARE(tape()->clearButton()->text(), QStringLiteral("&Isvalyti"));
+    QCOMPARE(tape()->clearButton()->text(), QStringLiteral("&Išvalyti"));
     QCOMPARE(tape()->windowTitle(), QStringLiteral("Juosta — Vendilo"));
     // Ctrl+Shift+C works in the tape window too.
     QApplication::clipboard()->clear();

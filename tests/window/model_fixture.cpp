@@ -18,8 +18,8 @@ namespace {
 
 // A member added to the model belongs in the snapshot too: its sizes change with it and say so.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
-static_assert(sizeof(CalculatorState) == 1496 && sizeof(WindowState) == 1624 &&
-                  sizeof(Tape) == 104 && sizeof(Form1Model) == 3232,
+static_assert(sizeof(CalculatorState) == 1496 && sizeof(WindowState) == 1664 &&
+                  sizeof(Tape) == 104 && sizeof(Form1Model) == 3280,
               "the model has a new member: dump it in Snapshot, then write the new sizes here");
 #endif
 
@@ -161,6 +161,8 @@ void PutWindow(Dump& d, const WindowState& w) {
     d.Put("LastEntry.count", w.LastEntry.count);
     d.Put("Focus.field", static_cast<int>(w.Focus_Field));
     d.Put("Focus.moves", w.Focus_Moves);
+    d.Put("Announcement", w.Announcement);
+    d.Put("Announced", static_cast<long long>(w.Announced));
 }
 
 }  // namespace

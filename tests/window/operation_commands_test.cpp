@@ -71,7 +71,8 @@ TEST_P(OperationTest, TouchesNothingButTheOperationItsMirrorsAndTexts) {
     (m.*c.menu)();
     for (const std::string& name : form_test::ChangedNames(before, Snapshot(m))) {
         EXPECT_TRUE(name == "Operation" || name.starts_with("mnuMO") || name.starts_with("MOT(") ||
-                    name.starts_with("fraAll(") || name.starts_with("CmdCalculate."))
+                    name.starts_with("fraAll(") || name.starts_with("CmdCalculate.") ||
+                    name.starts_with("Announce"))  // and it is told to a screen reader
             << name;
     }
 }

@@ -178,8 +178,9 @@ TEST_P(PasteRefusalTest, SaysWhyAndChangesNothingElse) {
     EXPECT_EQ(m.calc.Status, c.status);
     EXPECT_EQ(ChangedNames(before, Snapshot(m)),
               (std::vector<std::string>{"Status", "LastEntry.operand", "LastEntry.outcome",
-                                        "LastEntry.count"}));
+                                        "LastEntry.count", "Announcement", "Announced"}));
     EXPECT_EQ(m.win.LastEntry.outcome, EntryOutcome::Refused);
+    EXPECT_EQ(m.win.Announcement, c.status);  // told to a screen reader too
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
                       RefusalCase{"abc", 2, "Это не число"},
                       RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
-                      RefusalCase{"\n", 4, "Nichts zum Einfugen"},
+                      RefusalCase{"\n", 4, "Nichts zum Einfügen"},
                       // A comma marks decimals in every language but English.
                       RefusalCase{"1,234", 1, "Comma is ambiguous"},
                       RefusalCase{"1,000", 1, "Comma is ambiguous"},

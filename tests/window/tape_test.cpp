@@ -40,7 +40,7 @@ TEST(Tape, FollowsTheLanguageSwitch) {
     m.mnuDE_Click();
     EXPECT_EQ(m.tape.Text(m.calc.Lang),
               "7/2 − 3/4 = 28/8 − 6/8 = 22/8 = 2,75\n"
-              "Ergebnis, gekurzt durch den grossten gemeinsamen Teiler 2: 22/8 = 11/4 = 2,75\n"
+              "Ergebnis, gekürzt durch den größten gemeinsamen Teiler 2: 22/8 = 11/4 = 2,75\n"
               "Erste Zahl, in eine gemischte Zahl umgewandelt: 7/2 = 3 1/2 = 3,5");
     m.mnuRu_Click();
     EXPECT_EQ(m.tape.Lines(m.calc.Lang)[2],

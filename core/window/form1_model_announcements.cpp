@@ -1,0 +1,42 @@
+// What a screen reader is told after a command: the number that a working ends in, the operand
+// that a result or a paste went into, the operation or language chosen, and the working on
+// demand.
+#include "core/window/announcement.h"
+#include "core/window/form1_model.h"
+#include "i18n/entry_notes.h"
+
+namespace vendilo {
+
+// A choice that changed something: an operation by its name, a language by its own name, since
+// that is now the language in force. Choosing what is in force changes nothing and tells nothing.
+void Form1Model::AnnounceChoice(Command c) { Announce(std::string(Info(c).spoken.In(calc.Lang))); }
+
+void Form1Model::Record(const Working& w) {
+    tape.Record(w);
+    Announce(AnnouncementOf(w, calc.Lang));
+}
+
+void Form1Model::Announce(std::string text) {
+    win.Announcement = std::move(text);
+    ++win.Announced;
+}
+
+// The operand as it now stands, with the note when it went in at lowest terms; or why it did not
+// go in.
+void Form1Model::AnnounceEntry(int k, EntryFit fit) {
+    if (fit == EntryFit::TooLong)
+        return Announce(std::string(EntryNoteText(calc.Lang, EntryNote::FieldTooShort)));
+    std::string news =
+        Announcement(k == 1 ? Subject::First : Subject::Second, calc.OperandTerm(k), calc.Lang);
+    if (fit == EntryFit::InLowestTerms) {
+        news += "; ";
+        news += EntryNoteText(calc.Lang, EntryNote::InLowestTerms);
+    }
+    Announce(std::move(news));
+}
+
+void Form1Model::ReadWorking() {
+    Announce(std::string(PhraseText(calc.Lang, Phrase::Result)) + ": " + ResultWorkingText());
+}
+
+}  // namespace vendilo

@@ -1,0 +1,156 @@
+// What a screen reader is told, as it reaches the accessibility layer: after each new number and
+// each choice an object of role notification appears with the news as its name, in the language
+// in force, while the focus stays where it was and nothing shows on the screen.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/ui/window_fixture.h"
+
+using vendilo::Field;
+
+namespace {
+
+// The names of the notifications as they became showing, in order, as a reader receives them.
+// (Qt's own event stream to the bridge cannot be tapped offscreen; each showing is read here
+// from the accessibility layer at the moment it happens.)
+QStringList heard;
+
+class Ear : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show) return false;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(watched);
+        if (node && node->role() == QAccessible::Notification && !node->state().invisible)
+            heard.append(node->text(QAccessible::Name));
+        return false;
+    }
+};
+
+}  // namespace
+
+class AnnouncementsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f = std::make_unique<FormFixture>();
+        f->find(QStringLiteral("announcer"))->installEventFilter(&ear);
+        heard.clear();
+    }
+    void cleanup() { f.reset(); }
+
+    void eachChangeIsHeard_data();
+    void eachChangeIsHeard();
+    void theFocusStaysAndNothingShows();
+    void aReductionIsHeardAfterTheFocusMoved();
+    void aRefusedCalculationIsHeardAfterItsMessage();
+
+private:
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
+    }
+    // One half minus three quarters, Enter in the last field.
+    void halfMinusThreeQuarters() {
+        f->type(Field::txt1U, QStringLiteral("1"));
+        f->type(Field::txt1D, QStringLiteral("2"));
+        key(Qt::Key_S);
+        f->type(Field::txt2U, QStringLiteral("3"));
+        f->type(Field::txt2D, QStringLiteral("4"));
+        key(Qt::Key_Return, Qt::NoModifier);
+    }
+
+    Ear ear;
+    std::unique_ptr<FormFixture> f;
+};
+
+void AnnouncementsTest::eachChangeIsHeard_data() {
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English") << false
+                             << QStringList{"Subtraction",
+                                            "Result: minus 2/8",
+                                            "Result: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25",
+                                            "First number: minus 2/8",
+                                            "Second number: 1 1/2",
+                                            "Not a number"};
+    QTest::newRow("Russian") << true
+                             << QStringList{"Вычитание",
+                                            "Результат: минус 2/8",
+                                            "Результат: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25",
+                                            "Первое число: минус 2/8",
+                                            "Второе число: 1 1/2",
+                                            "Это не число"};
+}
+
+void AnnouncementsTest::eachChangeIsHeard() {
+    QFETCH(bool, russian);
+    QFETCH(QStringList, expected);
+    f->field(Field::txt1U)->setFocus();
+    if (russian) {
+        key(Qt::Key_R);
+        QCOMPARE(heard, QStringList{QStringLiteral("Русский")});
+        heard.clear();
+    }
+    halfMinusThreeQuarters();
+    key(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    f->action(QStringLiteral("mnuRUseFirst"))->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("1 1/2"));
+    f->action(QStringLiteral("mnuSPaste"))->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    f->action(QStringLiteral("mnuFPaste"))->trigger();
+    QCOMPARE(heard, expected);
+}
+
+void AnnouncementsTest::theFocusStaysAndNothingShows() {
+    halfMinusThreeQuarters();
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
+    QWidget* announcer = f->find(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY(announcer->isVisible());  // showing on the bus, so that it is spoken
+    QVERIFY(announcer->size().isEmpty());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    // The same news again is told again.
+    key(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(heard.size(), 3);
+    QCOMPARE(heard.last(), QStringLiteral("Result: minus 2/8"));
+    // Only typing: nothing is told.
+    heard.clear();
+    f->type(Field::txt1U, QStringLiteral("5"));
+    QVERIFY(heard.isEmpty());
+}
+
+void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
+    halfMinusThreeQuarters();
+    heard.clear();
+    auto* reduce = f->find<QPushButton>(QStringLiteral("cmdR_0"));
+    reduce->setFocus();
+    QObject::connect(qApp, &QApplication::focusChanged, reduce,
+                     [] { heard.append(QStringLiteral("(focus moved)")); });
+    key(Qt::Key_Space, Qt::NoModifier);
+    // The button disables itself and the focus moves on before the news is raised, so that the
+    // reader does not speak the news into a focus change.
+    QVERIFY(!reduce->isEnabled());
+    QVERIFY(QApplication::focusWidget() != reduce);
+    QCOMPARE(heard,
+             (QStringList{QStringLiteral("(focus moved)"), QStringLiteral("Result: minus 1/4")}));
+}
+
+void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
+    f->port.ExpectMessages(1);
+    QStringList heardWhileShown;
+    f->port.onMessage = [&heardWhileShown] { heardWhileShown = heard; };
+    f->type(Field::txt1U, QStringLiteral("1"));
+    key(Qt::Key_D);
+    key(Qt::Key_Return, Qt::NoModifier);
+    // Told once the message box has closed, not into it.
+    QCOMPARE(heardWhileShown, QStringList{QStringLiteral("Division")});
+    QCOMPARE(heard, (QStringList{QStringLiteral("Division"),
+                                 QStringLiteral("Result: 0/1; division by zero is not possible")}));
+}
+
+QTEST_MAIN(AnnouncementsTest)
+#include "tst_announcements.moc"
