@@ -199,6 +199,9 @@ def main():
     except subprocess.TimeoutExpired:
         proc.kill()
         sys.exit("FAIL: the program did not end on SIGTERM")
+    if status != 0:
+        with open(log_path, errors="replace") as f:
+            print("".join(line for line in f if not line.startswith("[")), end="")
     check(status == 0, "the program ends cleanly when the session ends it (status %d)" % status)
 
 
