@@ -78,7 +78,11 @@ void TapeWindow::showModel(const Form1Model& m) {
              i < tape.Count(); ++i)
             text_->appendPlainText(qs(WorkingText(tape.Entry(i), lang)));
     } else {
+        // Written again whole, after a language switch say: the caret stays on its entry.
+        const int entry = text_->textCursor().blockNumber();
         text_->setPlainText(qs(tape.Text(lang)));
+        const QTextBlock at = text_->document()->findBlockByNumber(entry);
+        if (at.isValid()) text_->setTextCursor(QTextCursor(at));
     }
     QScrollBar* bar = text_->verticalScrollBar();
     bar->setValue(bar->maximum());  // the newest entry in view

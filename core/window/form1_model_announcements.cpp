@@ -35,8 +35,14 @@ void Form1Model::AnnounceEntry(int k, EntryFit fit) {
     Announce(std::move(news));
 }
 
+// One sentence per line of the working, so that a speech synthesizer pauses between them.
 void Form1Model::ReadWorking() {
-    Announce(std::string(PhraseText(calc.Lang, Phrase::Result)) + ": " + ResultWorkingText());
+    std::string news = std::string(PhraseText(calc.Lang, Phrase::Result)) + ": ";
+    for (std::size_t i = 0; i < calc.ResultWorking.size(); ++i) {
+        if (i) news += ". ";
+        news += WorkingText(calc.ResultWorking[i], calc.Lang);
+    }
+    Announce(std::move(news));
 }
 
 }  // namespace vendilo

@@ -488,10 +488,15 @@ void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
 }
 
 void AccessibilityTest::languageKeysActInTheTape() {
+    type(Field::txt1U, QStringLiteral("1"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_S);
+    press(Qt::Key_Return, Qt::NoModifier);
     press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     TapeWindow* tape = form->tapeWindow();
     QVERIFY(tape);
     QTRY_VERIFY(tape->isActiveWindow());
+    QTest::keyClick(tape->text(), Qt::Key_Up);  // reading the older entry
     const std::pair<Qt::Key, const char*> rows[] = {{Qt::Key_R, "Лента — Vendilo"},
                                                     {Qt::Key_L, "Juosta — Vendilo"},
                                                     {Qt::Key_G, "Protokoll — Vendilo"},
@@ -501,6 +506,8 @@ void AccessibilityTest::languageKeysActInTheTape() {
         QCOMPARE(QAccessible::queryAccessibleInterface(tape)->text(QAccessible::Name),
                  QString::fromUtf8(title));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape->text()));
+        // Every entry is written again in the new language; the reading position stays.
+        QCOMPARE(tape->text()->textCursor().blockNumber(), 0);
     }
     QCOMPARE(form->model().Calculator().Lang, 1);
     QVERIFY(node(QStringLiteral("menu:mnuEn"))->state().checked);

@@ -129,9 +129,9 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
              m.Run(Command::ResultReduce);
              m.Run(Command::ReadWorking);
          },
-         "Result: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25\n"
+         "Result: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25. "
          "Result, reduced by the greatest common divisor 2: −2/8 = −1/4 = −0.25",
-         "Результат: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25\n"
+         "Результат: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25. "
          "Результат, сокращено на наибольший общий делитель 2: −2/8 = −1/4 = −0,25"},
     };
     for (const Case& c : cases) {
