@@ -538,4 +538,20 @@ void CalculatorState::EnterOperand(int k, const Term& t) {
     SetText(op.den, NumberText(t.denominator));
 }
 
+void CalculatorState::ShowResult(const Term& t) {
+    SR_Visible = t.negative;
+    lblRF_Visible = t.compound;
+    lblRF_Caption = NumberText(t.compound ? t.whole : 0);
+    lblRU_Caption = NumberText(t.numerator);
+    lblRD_Caption = NumberText(t.denominator);
+    cmdR.Caption[1] = LangText(t.compound ? "023" : "024");
+    TestResult();
+    // A compound result can always go back to fraction form.
+    if (t.compound) cmdR.Enabled[1] = true;
+    Working w = NewWorking(WorkingKind::Value, Subject::Result);
+    w.Add(NumberStep(ResultTerm()));
+    ResultWorking.assign(1, w);
+    ++ResultWorkingRevision;
+}
+
 }  // namespace vendilo

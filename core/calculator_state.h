@@ -97,6 +97,9 @@ public:
     // through the number options, then whole part, numerator and denominator through the text
     // rule, so the operand's test runs as it does for typing.
     void EnterOperand(int k, const Term& t);
+    // Shows a number as the result, in its form, as a calculation would leave it; the number
+    // alone is its working.
+    void ShowResult(const Term& t);
 
     // The number fields, with the text rule: a write that changes the text runs the field's change
     // handler before it returns; writing the same text runs nothing.

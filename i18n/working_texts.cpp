@@ -107,6 +107,10 @@ constexpr std::array kTexts{
         {"&Read working aloud", "&Озвучить решение", "Perskaityti sprendimą &garsiai",
          "Rechenweg &vorlesen"}},
     Row{Phrase::Minus, {"minus", "минус", "minus", "minus"}},
+    Row{Phrase::Undo, {"&Undo", "&Отменить", "&Atšaukti", "&Rückgängig"}},
+    Row{Phrase::Redo, {"&Redo", "&Повторить", "&Grąžinti", "&Wiederherstellen"}},
+    Row{Phrase::Undone, {"Undone", "Отменено", "Atšaukta", "Rückgängig gemacht"}},
+    Row{Phrase::Redone, {"Redone", "Повторено", "Grąžinta", "Wiederhergestellt"}},
 };
 
 constexpr bool InOrder() {

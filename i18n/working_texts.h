@@ -47,6 +47,10 @@ enum class Phrase {
     EditMenu,
     ReadWorking,
     Minus,  // a number's sign, as a screen reader says it
+    Undo,
+    Redo,
+    Undone,
+    Redone,
     Count
 };
 

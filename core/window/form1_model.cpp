@@ -20,7 +20,13 @@ Form1Model::Form1Model() {
 }
 
 Form1Model::Form1Model(const Form1Model& other)
-    : calc(other.calc), win(other.win), tape(other.tape), Clipboard(other.Clipboard) {
+    : calc(other.calc),
+      win(other.win),
+      tape(other.tape),
+      Clipboard(other.Clipboard),
+      history_(other.history_),
+      languageChoice_(other.languageChoice_),
+      typing_(other.typing_) {
     calc.Sink = this;
 }
 
@@ -30,6 +36,9 @@ Form1Model& Form1Model::operator=(const Form1Model& other) {
     win = other.win;
     tape = other.tape;
     Clipboard = other.Clipboard;
+    history_ = other.history_;
+    languageChoice_ = other.languageChoice_;
+    typing_ = other.typing_;
     calc.Sink = this;
     return *this;
 }

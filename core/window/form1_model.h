@@ -3,6 +3,7 @@
 // of the menus, toolbars, keyboard table, view toggles and the About gesture. This is the widgets'
 // one front door: they change the model only through these calls and read it as const.
 
+#include <optional>
 #include <string_view>
 
 #include "core/calculator_state.h"
@@ -10,9 +11,12 @@
 #include "core/window/clipboard_port.h"
 #include "core/window/commands.h"
 #include "core/window/tape.h"
+#include "core/window/undo_history.h"
 #include "core/window/window_state.h"
 
 namespace vendilo {
+
+enum class TypedAction;
 
 // Shift state bits of key and mouse events.
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
@@ -39,15 +43,14 @@ public:
     UiPort* Port() const { return calc.Port; }
     void SetClipboard(ClipboardPort* clipboard) { Clipboard = clipboard; }
 
-    // What the widgets call.
-    void Run(Command c) { Info(c).run(*this); }
+    // What the widgets call. Each call that changes the calculation is one step of the history.
+    void Run(Command c);
     // A click on a toolbar button presses it within its group, then its toolbar's handler runs.
     void ClickToolButton(Command c);
-    // Typing or pasting into a field: its new text, under the text rule.
-    void Text_Change(Field f, std::string_view text) { calc.SetText(f, text); }
-    void Text_GotFocus(Field f, int& selStart, int& selLength) const {
-        calc.GotFocus(f, selStart, selLength);
-    }
+    // Typing or pasting into a field: its new text, under the text rule. A run of changes in one
+    // field is one step, until another action or a field's focus ends it.
+    void Text_Change(Field f, std::string_view text);
+    void Text_GotFocus(Field f, int& selStart, int& selLength);
     // A character typed into a field before it reaches the text: true when it is one of the
     // typed keys of a calculation and has done its part (form1_model_typing.cpp), so that the
     // field drops it; false when it is the field's to take.
@@ -125,14 +128,31 @@ public:
     void TapeCopy();
     void TapeClear();
 
+    // Undo and redo (form1_model_undo.cpp): the calculator as it was before (or after) the last
+    // step, in the language in force; views, language and the About gesture stay as they are.
+    void Undo();
+    void Redo();
+    const UndoHistory& History() const { return history_; }
+    // Tape entry i back in the window, through the handlers a user would use: a calculation's
+    // operands and operation, calculated again; a reduction's or conversion's starting number.
+    void RecallTapeEntry(std::size_t i);
+
 private:
     // Every finished working goes to the tape and is told to a screen reader.
     void Record(const Working& w) override;
     void Announce(std::string text);
     void AnnounceEntry(int k, EntryFit fit);
     void AnnounceChoice(Command c);
+    // Runs an action; the moment before it becomes a step if the calculation changed. An action
+    // inside another is part of the outer one's step.
+    template <typename Action>
+    bool Recorded(Action act);
+    CalculatorMoment Moment() const;
+    void Restore(CalculatorMoment m, Phrase said);
+    void Recall(const Working& w);
     void PasteInto(int k);
     void MoveFocus(Field f);
+    void TypedKey(Field f, TypedAction action);
     void EnterNumber(int k, const Term& t);
     void SelectOperation(Operation operation);
     void ShowOperationTexts(Operation operation);
@@ -141,6 +161,27 @@ private:
     void RouteToolbarKey(ToolbarId t, std::string_view key);
     void ToggleBand(MenuItem& item, ToolbarId t);
     void CountAboutPress(int shift, int xTwips, int yTwips);
+
+    UndoHistory history_;
+    std::uint64_t languageChoice_ = 0;  // counts the choices of a language
+    std::optional<Field> typing_;       // the field of the run of typing that is one open step
+    bool acting_ = false;
 };
+
+template <typename Action>
+bool Form1Model::Recorded(Action act) {
+    if (acting_) {
+        act();
+        return false;
+    }
+    acting_ = true;
+    CalculatorMoment before = Moment();
+    act();
+    acting_ = false;
+    if (SameCalculation(before.calc, calc)) return false;
+    history_.Push(std::move(before));
+    typing_.reset();
+    return true;
+}
 
 }  // namespace vendilo

@@ -24,6 +24,7 @@ void Form1Model::SelectLanguage(int lang) {
     const LanguageFacts& chosen = FactsOf(lang);
     const bool changed = calc.Lang != lang;
     calc.Lang = static_cast<std::int16_t>(lang);
+    ++languageChoice_;
     win.Caption = "Vendilo";
     win.mnuLg.caption = chosen.menuCaption;
     win.mnuV.caption = chosen.viewCaption;

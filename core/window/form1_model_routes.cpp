@@ -6,8 +6,10 @@ namespace vendilo {
 
 void Form1Model::ClickToolButton(Command c) {
     const CommandInfo& info = Info(c);
-    ToolbarOf(info.toolbar).PressKey(info.toolKey);
-    RouteToolbarKey(info.toolbar, info.toolKey);
+    Recorded([&] {
+        ToolbarOf(info.toolbar).PressKey(info.toolKey);
+        RouteToolbarKey(info.toolbar, info.toolKey);
+    });
 }
 
 // The key is compared exactly, with case; a key of no button (a separator has none) does nothing.

@@ -19,6 +19,12 @@ void Form1Model::MoveFocus(Field f) {
 bool Form1Model::Text_KeyPress(Field f, char32_t character) {
     const std::optional<TypedAction> action = TypedActionOf(f, character);
     if (!action) return false;
+    // The key's whole part is one step of the history.
+    Recorded([&] { TypedKey(f, *action); });
+    return true;
+}
+
+void Form1Model::TypedKey(Field f, TypedAction action) {
     const bool first = OfFirst(f);
     const Field numerator = first ? Field::txt1U : Field::txt2U;
     const Field whole = first ? Field::txt1F : Field::txt2F;
@@ -26,7 +32,7 @@ bool Form1Model::Text_KeyPress(Field f, char32_t character) {
         Run(c);
         MoveFocus(calc.txt2F_Visible ? Field::txt2F : Field::txt2U);
     };
-    switch (*action) {
+    switch (action) {
     case TypedAction::ToDenominator: MoveFocus(first ? Field::txt1D : Field::txt2D); break;
     case TypedAction::ToNumerator: MoveFocus(numerator); break;
     case TypedAction::WholePart:
@@ -50,7 +56,6 @@ bool Form1Model::Text_KeyPress(Field f, char32_t character) {
     case TypedAction::Division: operation(Command::Division); break;
     case TypedAction::Calculate: Run(Command::Calculate); break;
     }
-    return true;
 }
 
 }  // namespace vendilo

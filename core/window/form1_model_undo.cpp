@@ -1,0 +1,113 @@
+// The history of the calculation: each action that changed it is a step that can be undone and
+// redone, and a tape entry can be brought back as one more step.
+#include <utility>
+
+#include "core/window/form1_model.h"
+#include "i18n/working_texts.h"
+
+namespace vendilo {
+
+void Form1Model::Run(Command c) {
+    const CommandInfo& info = Info(c);
+    Recorded([&] { info.run(*this); });
+}
+
+void Form1Model::Text_Change(Field f, std::string_view text) {
+    if (typing_ == f) return calc.SetText(f, text);  // the run's step was kept at its start
+    if (Recorded([&] { calc.SetText(f, text); })) typing_ = f;
+}
+
+void Form1Model::Text_GotFocus(Field f, int& selStart, int& selLength) {
+    typing_.reset();
+    calc.GotFocus(f, selStart, selLength);
+}
+
+CalculatorMoment Form1Model::Moment() const {
+    CalculatorMoment m{calc, OperationView::Of(win), languageChoice_};
+    // What ties the calculator to this model is not part of its state.
+    m.calc.Port = nullptr;
+    m.calc.Sink = nullptr;
+    m.calc.StatusShown = nullptr;
+    return m;
+}
+
+void Form1Model::Restore(CalculatorMoment m, Phrase said) {
+    const std::int16_t lang = calc.Lang;
+    const std::uint8_t aboutClicks = calc.AboutClicks;
+    UiPort* port = calc.Port;
+    WorkingSink* sink = calc.Sink;
+    auto shown = std::move(calc.StatusShown);
+    calc = std::move(m.calc);
+    calc.Lang = lang;
+    calc.AboutClicks = aboutClicks;
+    calc.Port = port;
+    calc.Sink = sink;
+    calc.StatusShown = std::move(shown);
+    std::move(m.operation).ShowIn(win);
+    // A moment of another language gets the texts of this one.
+    if (m.languageChoice != languageChoice_) ApplyLanguage();
+    calc.ShowStatusText(PhraseText(lang, said));
+    typing_.reset();
+}
+
+void Form1Model::Undo() {
+    if (history_.CanUndo()) Restore(history_.Undo(Moment()), Phrase::Undone);
+}
+
+void Form1Model::Redo() {
+    if (history_.CanRedo()) Restore(history_.Redo(Moment()), Phrase::Redone);
+}
+
+void Form1Model::RecallTapeEntry(std::size_t i) {
+    if (i >= tape.Count()) return;
+    const Working w = tape.Entry(i);
+    Recorded([&] { Recall(w); });
+}
+
+namespace {
+
+Operation OperationOf(Sign s) {
+    switch (s) {
+    case Sign::Plus: return Operation::Addition;
+    case Sign::Minus: return Operation::Subtraction;
+    case Sign::Times: return Operation::Multiplication;
+    case Sign::Divide: return Operation::Division;
+    }
+    return Operation::Addition;
+}
+
+}  // namespace
+
+void Form1Model::Recall(const Working& w) {
+    if (w.count == 0) return;
+    const Step& start = w.steps[0];
+    switch (w.kind) {
+    case WorkingKind::Calculation:
+    case WorkingKind::DivisionByZero:
+    case WorkingKind::TooLarge: {
+        calc.EnterOperand(1, start.a);
+        calc.EnterOperand(2, start.b);
+        SelectOperation(OperationOf(start.op));
+        // A refusal left the result as it was then; it is refused again over that result.
+        if (w.Refused()) calc.ShowResult(w.kept);
+        // The entry is on the tape already.
+        WorkingSink* sink = calc.Sink;
+        calc.Sink = nullptr;
+        calc.CmdCalculate_Click();
+        calc.Sink = sink;
+        break;
+    }
+    case WorkingKind::Value:
+    case WorkingKind::Reduction:
+    case WorkingKind::ToCompound:
+    case WorkingKind::ToFraction:
+    case WorkingKind::NotConverted:
+        if (w.subject == Subject::Result)
+            calc.ShowResult(start.a);
+        else
+            calc.EnterOperand(w.subject == Subject::First ? 1 : 2, start.a);
+        break;
+    }
+}
+
+}  // namespace vendilo

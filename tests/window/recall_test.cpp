@@ -1,0 +1,172 @@
+// Bringing a tape entry back: a calculation's operands and operation return through the handlers
+// of typing and are calculated again; a reduction or conversion brings back its starting number.
+// Either is one step of the history, and the tape does not grow.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/window/form1_model.h"
+#include "tests/window/model_fixture.h"
+
+namespace vendilo {
+namespace {
+
+using form_test::ChangedNames;
+using form_test::Loaded;
+using form_test::Snapshot;
+
+// The entry cannot make the history, the tape or the revision numbers as they were.
+std::vector<std::string> Differences(const std::string& a, const std::string& b) {
+    std::vector<std::string> names = ChangedNames(a, b);
+    std::erase_if(names, [](const std::string& n) {
+        return n == "Status" || n.starts_with("Tape") || n.starts_with("History") ||
+               n.ends_with(".revision");
+    });
+    return names;
+}
+
+struct Operand {
+    bool negative, compound;
+    const char *whole, *numerator, *denominator;
+};
+
+void Enter(Form1Model& m, int k, const Operand& o) {
+    const bool first = k == 1;
+    m.Run(o.negative ? (first ? Command::FirstNegative : Command::SecondNegative)
+                     : (first ? Command::FirstPositive : Command::SecondPositive));
+    m.Run(o.compound ? (first ? Command::FirstCompound : Command::SecondCompound)
+                     : (first ? Command::FirstFraction : Command::SecondFraction));
+    if (o.compound) m.Text_Change(first ? Field::txt1F : Field::txt2F, o.whole);
+    m.Text_Change(first ? Field::txt1U : Field::txt2U, o.numerator);
+    m.Text_Change(first ? Field::txt1D : Field::txt2D, o.denominator);
+}
+
+// Something else in every place the entry brings back.
+void Disturb(Form1Model& m) {
+    Enter(m, 1, {false, true, "5", "2", "9"});
+    Enter(m, 2, {true, false, "", "8", "3"});
+    m.Run(Command::Addition);
+    m.Run(Command::Calculate);
+    m.Run(Command::ResultConvert);
+}
+
+struct CalculationCase {
+    const char* name;
+    Operand first, second;
+    Command operation;
+    bool refused;
+};
+
+const CalculationCase kCalculations[] = {
+    {"Difference",
+     {false, false, "", "7", "2"},
+     {false, false, "", "3", "4"},
+     Command::Subtraction,
+     false},
+    {"CompoundOperand",
+     {true, true, "1", "3", "4"},
+     {false, false, "", "1", "2"},
+     Command::Division,
+     false},
+    {"NegativeResult",
+     {false, false, "", "1", "4"},
+     {false, false, "", "3", "4"},
+     Command::Subtraction,
+     false},
+    {"Product",
+     {false, true, "2", "1", "3"},
+     {true, true, "1", "1", "2"},
+     Command::Multiplication,
+     false},
+    {"RefusedDivision",
+     {false, false, "", "1", "2"},
+     {false, false, "", "0", "1"},
+     Command::Division,
+     true},
+};
+
+class RecallCalculation : public ::testing::TestWithParam<CalculationCase> {
+protected:
+    RecallCalculation() : m(Loaded()) { m.SetPort(&port); }
+    Form1Model m;
+    form_test::RecordingPort port;
+};
+
+TEST_P(RecallCalculation, PutsOperandsAndOperationBackAndCalculatesAgain) {
+    const CalculationCase& c = GetParam();
+    Enter(m, 1, c.first);
+    Enter(m, 2, c.second);
+    m.Run(c.operation);
+    m.Run(Command::Calculate);
+    const std::string calculated = Snapshot(m);
+    const std::size_t entry = m.tape.Count() - 1;
+    Disturb(m);
+    const std::size_t tapeCount = m.tape.Count(), depth = m.History().UndoDepth();
+    port.Clear();
+
+    m.RecallTapeEntry(entry);
+    EXPECT_EQ(Differences(calculated, Snapshot(m)), std::vector<std::string>{});
+    EXPECT_EQ(m.tape.Count(), tapeCount);
+    EXPECT_EQ(m.History().UndoDepth(), depth + 1);
+    // A refusal is told again, as pressing calculate would tell it.
+    EXPECT_EQ(port.messages.size(), c.refused ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RecallCalculation, ::testing::ValuesIn(kCalculations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Recall : public ::testing::Test {
+protected:
+    Recall() : m(Loaded()) {
+        Enter(m, 1, {false, false, "", "4", "8"});
+        Enter(m, 2, {false, false, "", "3", "1"});
+        m.Run(Command::Calculate);  // 4/8 + 3/1 = 28/8
+    }
+    Form1Model m;
+};
+
+TEST_F(Recall, AnOperandsReductionBringsBackTheNumberItStartedFrom) {
+    const std::string before = Snapshot(m);
+    m.Run(Command::FirstReduce);
+    const std::size_t entry = m.tape.Count() - 1;
+    Enter(m, 1, {true, true, "1", "5", "9"});
+    m.RecallTapeEntry(entry);
+    EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
+}
+
+TEST_F(Recall, TheResultsConversionsBringBackTheResultInTheFormItHad) {
+    m.Run(Command::ResultConvert);  // 28/8 = 3 4/8
+    m.Run(Command::ResultReduce);   // 3 1/2
+    m.Run(Command::ResultConvert);  // 7/2
+    const std::size_t toCompound = m.tape.Count() - 3, toFraction = m.tape.Count() - 1;
+
+    m.RecallTapeEntry(toFraction);
+    const CalculatorState& c = m.calc;
+    EXPECT_TRUE(c.lblRF_Visible);
+    EXPECT_EQ(c.lblRF_Caption + " " + c.lblRU_Caption + "/" + c.lblRD_Caption, "3 1/2");
+    EXPECT_EQ(c.cmdR.Enabled, (std::array{false, true}));
+    EXPECT_EQ(c.cmdR.Caption[1], c.LangText("023"));
+    EXPECT_EQ(m.ResultWorkingText(), "3 1/2 = 3.5");
+
+    m.RecallTapeEntry(toCompound);
+    EXPECT_FALSE(c.lblRF_Visible);
+    EXPECT_EQ(c.lblRU_Caption + "/" + c.lblRD_Caption, "28/8");
+    EXPECT_EQ(c.cmdR.Enabled, (std::array{true, true}));
+    EXPECT_EQ(c.cmdR.Caption[1], c.LangText("024"));
+
+    m.Run(Command::ResultConvert);  // what the buttons promise works on what came back
+    EXPECT_EQ(c.lblRF_Caption + " " + c.lblRU_Caption + "/" + c.lblRD_Caption, "3 4/8");
+}
+
+TEST_F(Recall, AnEntryThatIsNoLongerOnTheTapeDoesNothing) {
+    const std::string before = Snapshot(m);
+    m.RecallTapeEntry(m.tape.Count());
+    m.TapeClear();
+    m.RecallTapeEntry(0);
+    EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vendilo
