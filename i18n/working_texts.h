@@ -51,6 +51,14 @@ enum class Phrase {
     Redo,
     Undone,
     Redone,
+    Recalled,
+    TapeSave,
+    TapePrint,
+    TapeSaveTitle,
+    TapeTextFiles,
+    TapePdfFiles,
+    TapeNotSaved,    // {} the file, {} why
+    TapeNotPrinted,
     Count
 };
 

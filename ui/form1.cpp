@@ -50,6 +50,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     // which follow the desktop: they hold no fixed colours.
     setPalette(LayoutPalette());
     setPort(port);
+    setTapePort(nullptr);
 
     createControls();
     caretBlink_ = new CaretBlink(this);
@@ -59,7 +60,11 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     createMenus();
     createContextMenus();
     model_.SetClipboard(this);
-    for (NumberField* f : fields_) f->setMenuKeys(menuKeys());
+    for (NumberField* f : fields_) {
+        f->setMenuKeys(menuKeys());
+        f->setHistoryActions(actions_[static_cast<std::size_t>(Command::Undo)],
+                             actions_[static_cast<std::size_t>(Command::Redo)]);
+    }
     // The window is exactly its client area plus whatever menu bar is shown.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -72,14 +77,17 @@ Form1::~Form1() {
     disconnect(followFocus_);
     model_.SetPort(nullptr);
     model_.SetClipboard(nullptr);
+    model_.SetTapePort(nullptr);
 }
 
 void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this); }
 
+void Form1::setTapePort(vendilo::TapePort* port) { model_.SetTapePort(port ? port : this); }
+
 QList<QKeySequence> Form1::menuKeys() const {
     QList<QKeySequence> keys;
     for (const QAction* action : actions_)
-        if (action && !action->shortcut().isEmpty()) keys.append(action->shortcut());
+        if (action) keys.append(action->shortcuts());
     return keys;
 }
 

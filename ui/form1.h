@@ -31,7 +31,10 @@ class NumberField;
 class StatusBar;
 class TapeWindow;
 
-class Form1 : public QMainWindow, public vendilo::UiPort, public vendilo::ClipboardPort {
+class Form1 : public QMainWindow,
+              public vendilo::UiPort,
+              public vendilo::ClipboardPort,
+              public vendilo::TapePort {
     Q_OBJECT
 
 public:
@@ -44,6 +47,8 @@ public:
     // For tests; the window itself changes the model only through its handlers.
     vendilo::Form1Model& model() { return model_; }
     void setPort(vendilo::UiPort* port);
+    // The file and print dialogs and the writing of the tape; without one, the window's own.
+    void setTapePort(vendilo::TapePort* port);
 
     // Puts every member of the model into its widget, touching only what differs.
     void Refresh();
@@ -53,6 +58,11 @@ public:
     void PopupViewMenu(int xTwips, int yTwips) override;
     std::string ReadText() override;
     void WriteText(std::string_view text) override;
+    // form1_tape_files.cpp
+    std::string AskSavePath(const vendilo::SaveQuestion& question) override;
+    std::string WriteTape(const std::string& path, vendilo::TapeFormat format,
+                          const vendilo::TapeDocument& doc) override;
+    bool PrintTape(const vendilo::TapeDocument& doc) override;
 
     QWidget* clientArea() const { return client_; }
     QMenu* viewMenu() const { return menu(vendilo::Menu::View); }
@@ -94,6 +104,7 @@ private:
     void createTape();
     void refreshTape();
     void tapeClosed();
+    QWidget* dialogParent();
 
     QList<QKeySequence> menuKeys() const;
     void fieldEdited(vendilo::Field f);

@@ -77,7 +77,7 @@ void Form1::openContextMenu(vendilo::Menu which, QPoint globalPos, NumberField* 
     std::unique_ptr<QMenu> edit;
     QAction* separator = nullptr;
     if (editing) {
-        edit.reset(editing->createStandardContextMenu());
+        edit.reset(editing->createEditMenu());
         edit->setTitle(qs(PhraseText(lang, Phrase::EditMenu)));
         separator = m->addSeparator();
         m->addMenu(edit.get());
@@ -111,12 +111,18 @@ void Form1::refreshResultWorking() {
 // Made when it is first asked for, so that it costs the start nothing.
 void Form1::createTape() {
     tape_ = new TapeWindow(this);
-    connect(tape_->copyButton(), &QPushButton::clicked, this, [this] {
-        model_.Run(vendilo::Command::TapeCopy);
-        Refresh();
-    });
-    connect(tape_->clearButton(), &QPushButton::clicked, this, [this] {
-        model_.Run(vendilo::Command::TapeClear);
+    const std::pair<QPushButton*, vendilo::Command> buttons[] = {
+        {tape_->copyButton(), vendilo::Command::TapeCopy},
+        {tape_->clearButton(), vendilo::Command::TapeClear},
+        {tape_->saveButton(), vendilo::Command::TapeSave},
+        {tape_->printButton(), vendilo::Command::TapePrint}};
+    for (const auto& [button, command] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            model_.Run(command);
+            Refresh();
+        });
+    connect(tape_, &TapeWindow::entryChosen, this, [this](std::size_t entry) {
+        model_.RecallTapeEntry(entry);
         Refresh();
     });
     connect(tape_, &TapeWindow::closed, this, &Form1::tapeClosed);

@@ -17,7 +17,9 @@ void Form1::createActions() {
         // Every item of the calculator's menus shows a check mark; the context menus' do not.
         action->setCheckable(!own);
         if (!info.shortcut.empty()) {
-            action->setShortcut(keySequence(info.shortcut));
+            QList<QKeySequence> keys{keySequence(info.shortcut)};
+            if (!info.altShortcut.empty()) keys.append(keySequence(info.altShortcut));
+            action->setShortcuts(keys);
             action->setShortcutContext(info.allWindows ? Qt::ApplicationShortcut
                                                        : Qt::WindowShortcut);
             // Also on the window itself, so the keys act while the menu bar is hidden.
@@ -75,8 +77,10 @@ void Form1::refreshMenus() {
         if (binding.action->isCheckable()) binding.action->setChecked(item.checked);
         binding.action->setVisible(item.visible);
     }
-    for (const CaptionBinding& binding : ownItems_)
+    for (const CaptionBinding& binding : ownItems_) {
         binding.action->setText(qs(m.Caption(binding.command)));
+        binding.action->setEnabled(m.Available(binding.command));
+    }
     const WindowState& w = m.Window();
     const bool anyMenu = w.mnuMO.visible || w.mnuNO.visible || w.mnuLg.visible;
     if (menuBar()->isVisibleTo(this) != anyMenu) menuBar()->setVisible(anyMenu);

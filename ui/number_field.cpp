@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -146,7 +147,22 @@ void NumberField::contextMenuEvent(QContextMenuEvent* e) {
         emit menuKeyPressed();
         return;
     }
-    QPlainTextEdit::contextMenuEvent(e);
+    QMenu* menu = createEditMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    e->accept();
+}
+
+QMenu* NumberField::createEditMenu() {
+    QMenu* menu = createStandardContextMenu();
+    const std::pair<const char*, QAction*> swaps[] = {{"edit-undo", undo_}, {"edit-redo", redo_}};
+    for (const auto& [name, ours] : swaps) {
+        QAction* own = menu->findChild<QAction*>(QLatin1String(name));
+        if (!own || !ours) continue;
+        menu->insertAction(own, ours);
+        menu->removeAction(own);
+    }
+    return menu;
 }
 
 void NumberField::focusInEvent(QFocusEvent* e) {

@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+class QAction;
+class QMenu;
+
 namespace vendilo::ui {
 
 class NumberField : public QPlainTextEdit {
@@ -22,6 +25,14 @@ public:
     void setMenuKeys(QList<QKeySequence> keys) { menuKeys_ = std::move(keys); }
     // Offered every typed character first; one it takes never reaches the text.
     void setCharacterTaker(std::function<bool(char32_t)> taker) { takes_ = std::move(taker); }
+    // The window's undo and redo stand in the editing menu for the field's own, which it does not
+    // keep: the window's history holds the field's typing.
+    void setHistoryActions(QAction* undo, QAction* redo) {
+        undo_ = undo;
+        redo_ = redo;
+    }
+    // The editing menu, with the window's undo and redo; the caller owns it.
+    QMenu* createEditMenu();
 
     // The model keeps line breaks as CR LF; the document keeps paragraphs.
     static QString shownForm(const QString& modelText);
@@ -58,6 +69,8 @@ private:
 
     QList<QKeySequence> menuKeys_;
     std::function<bool(char32_t)> takes_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace vendilo::ui

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,16 +32,58 @@ TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
     clear_ = new QPushButton(this);
     clear_->setObjectName(QStringLiteral("cmdTapeClear"));
     clear_->setAutoDefault(false);
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("cmdTapeSave"));
+    save_->setAutoDefault(false);
+    print_ = new QPushButton(this);
+    print_->setObjectName(QStringLiteral("cmdTapePrint"));
+    print_->setAutoDefault(false);
+    text_->installEventFilter(this);
+    text_->viewport()->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save_);
+    buttons->addWidget(print_);
     buttons->addStretch(1);
     buttons->addWidget(copy_);
     buttons->addWidget(clear_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
     layout->addLayout(buttons);
-    setTabOrder(text_, copy_);
+    setTabOrder(text_, save_);
+    setTabOrder(save_, print_);
+    setTabOrder(print_, copy_);
     setTabOrder(copy_, clear_);
+}
+
+std::optional<std::size_t> TapeWindow::entryAt(int line) const {
+    const int first = dropped_ != 0 ? 1 : 0;
+    if (line < first || line - first >= static_cast<int>(count_)) return std::nullopt;
+    return static_cast<std::size_t>(line - first);
+}
+
+void TapeWindow::choose(int line) {
+    if (const std::optional<std::size_t> entry = entryAt(line)) emit entryChosen(*entry);
+}
+
+// Enter on the caret's line, or a double click on a line, asks for that entry.
+bool TapeWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == text_ && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            choose(text_->textCursor().blockNumber());
+            return true;
+        }
+    }
+    if (watched == text_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        if (mouse->button() == Qt::LeftButton) {
+            choose(text_->cursorForPosition(mouse->position().toPoint()).blockNumber());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TapeWindow::showModel(const Form1Model& m) {
@@ -48,10 +91,14 @@ void TapeWindow::showModel(const Form1Model& m) {
     const QString title = qs(PhraseText(lang, Phrase::TapeTitle)) + QStringLiteral(" \u2014 ") +
                           qs(m.Window().Caption);
     if (windowTitle() != title) setWindowTitle(title);
-    copy_->setText(qs(m.Caption(Command::TapeCopy)));
-    clear_->setText(qs(m.Caption(Command::TapeClear)));
-    copy_->setAccessibleName(qs(Info(Command::TapeCopy).spoken.In(lang)));
-    clear_->setAccessibleName(qs(Info(Command::TapeClear).spoken.In(lang)));
+    const std::pair<QPushButton*, Command> buttons[] = {{copy_, Command::TapeCopy},
+                                                        {clear_, Command::TapeClear},
+                                                        {save_, Command::TapeSave},
+                                                        {print_, Command::TapePrint}};
+    for (const auto& [button, command] : buttons) {
+        button->setText(qs(m.Caption(command)));
+        button->setAccessibleName(qs(Info(command).spoken.In(lang)));
+    }
     text_->setAccessibleName(qs(PhraseText(lang, Phrase::TapeTitle)));
 
     const Tape& tape = m.tape;

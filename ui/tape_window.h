@@ -1,11 +1,13 @@
 #pragma once
 // The tape beside the main window: every working of the session as selectable, read-only text,
-// newest at the bottom, with Copy and Clear. It shows the model's tape; its buttons and its
-// closing go back to the main window, which calls the model. A dialog, never modal, so that a
+// newest at the bottom, with Copy, Clear, Save as and Print. Enter or a double click on an entry
+// asks for it back in the main window. It shows the model's tape; its buttons, its requests and
+// its closing go back to the main window, which calls the model. A dialog, never modal, so that a
 // screen reader presents it as a window of its own.
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 #include "core/window/form1_model.h"
 
@@ -23,6 +25,10 @@ public:
     QPlainTextEdit* text() const { return text_; }
     QPushButton* copyButton() const { return copy_; }
     QPushButton* clearButton() const { return clear_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* printButton() const { return print_; }
+    // The entry a line of the text shows, or none for the note on dropped entries.
+    std::optional<std::size_t> entryAt(int line) const;
 
     // Shows the tape and the captions in the model's language, touching only what changed.
     void showModel(const Form1Model& m);
@@ -31,15 +37,21 @@ public:
 
 signals:
     void closed();
+    void entryChosen(std::size_t entry);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void choose(int line);
+
     QPlainTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* print_ = nullptr;
 
     // What the text shows, so that new entries are appended instead of redrawing all.
     int lang_ = 0;

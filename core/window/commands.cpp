@@ -449,6 +449,37 @@ constexpr std::array kCommands{
         .spoken = {"Clear the tape", "Очистить ленту", "Išvalyti juostą", "Protokoll leeren"},
         .pushButton = "cmdTapeClear",
         .caption = Phrase::TapeClear},
+    CommandInfo{
+        .command = Command::TapeSave,
+        .run = On<&M::TapeSave>,
+        .spoken = {"Save the tape", "Сохранить ленту", "Išsaugoti juostą", "Protokoll speichern"},
+        .pushButton = "cmdTapeSave",
+        .caption = Phrase::TapeSave},
+    CommandInfo{
+        .command = Command::TapePrint,
+        .run = On<&M::TapePrint>,
+        .spoken = {"Print the tape", "Напечатать ленту", "Spausdinti juostą", "Protokoll drucken"},
+        .pushButton = "cmdTapePrint",
+        .caption = Phrase::TapePrint},
+    // In the result's menu rather than a new top menu, which would change the menu bar.
+    CommandInfo{.command = Command::Undo,
+                .run = On<&M::Undo>,
+                .spoken = {"Undo", "Отменить", "Atšaukti", "Rückgängig"},
+                .menuItem = "mnuRUndo",
+                .menu = Menu::Result,
+                .separatorBefore = "mnuRSeparator3",
+                .shortcut = {'Z', kCtrl},
+                .caption = Phrase::Undo,
+                .allWindows = true},
+    CommandInfo{.command = Command::Redo,
+                .run = On<&M::Redo>,
+                .spoken = {"Redo", "Повторить", "Grąžinti", "Wiederherstellen"},
+                .menuItem = "mnuRRedo",
+                .menu = Menu::Result,
+                .shortcut = {'Z', kCtrl | kShift},
+                .altShortcut = {'Y', kCtrl},
+                .caption = Phrase::Redo,
+                .allWindows = true},
 };
 
 constexpr std::array kMenus{

@@ -63,8 +63,12 @@ enum class Command {
     PasteSecond,
     TapeCopy,
     TapeClear,
+    TapeSave,
+    TapePrint,
+    Undo,
+    Redo,
 };
-inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::TapeClear) + 1;
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Redo) + 1;
 
 // The menus that hold items; the view menu opens only as a popup, never in the menu bar.
 enum class Menu {
@@ -108,6 +112,7 @@ struct CommandInfo {
     MenuItemRef item;
     std::string_view separatorBefore;  // a separator drawn above the item, by name
     KeyChord shortcut;                 // of the menu item: acts wherever the focus is
+    KeyChord altShortcut;              // a second one that does the same
     KeyChord tableKey;                 // row of the keyboard table; its shift bit is the row's test
 
     ToolbarId toolbar = ToolbarId::None;

@@ -24,6 +24,7 @@ Form1Model::Form1Model(const Form1Model& other)
       win(other.win),
       tape(other.tape),
       Clipboard(other.Clipboard),
+      TapeOutput(other.TapeOutput),
       history_(other.history_),
       languageChoice_(other.languageChoice_),
       typing_(other.typing_) {
@@ -36,6 +37,7 @@ Form1Model& Form1Model::operator=(const Form1Model& other) {
     win = other.win;
     tape = other.tape;
     Clipboard = other.Clipboard;
+    TapeOutput = other.TapeOutput;
     history_ = other.history_;
     languageChoice_ = other.languageChoice_;
     typing_ = other.typing_;

@@ -11,6 +11,7 @@
 #include "core/window/clipboard_port.h"
 #include "core/window/commands.h"
 #include "core/window/tape.h"
+#include "core/window/tape_port.h"
 #include "core/window/undo_history.h"
 #include "core/window/window_state.h"
 
@@ -38,10 +39,12 @@ public:
     WindowState win;
     Tape tape;
     ClipboardPort* Clipboard = nullptr;  // none: copying does nothing, pasting finds nothing
+    TapePort* TapeOutput = nullptr;      // none: the tape cannot be saved or printed
 
     void SetPort(UiPort* port) { calc.Port = port; }
     UiPort* Port() const { return calc.Port; }
     void SetClipboard(ClipboardPort* clipboard) { Clipboard = clipboard; }
+    void SetTapePort(TapePort* port) { TapeOutput = port; }
 
     // What the widgets call. Each call that changes the calculation is one step of the history.
     void Run(Command c);
@@ -127,12 +130,18 @@ public:
     void TapeClosed();
     void TapeCopy();
     void TapeClear();
+    // Keeping the tape (form1_model_tape_files.cpp), in the language in force.
+    void TapeSave();
+    void TapePrint();
+    TapeDocument TapeAsDocument() const;
 
     // Undo and redo (form1_model_undo.cpp): the calculator as it was before (or after) the last
     // step, in the language in force; views, language and the About gesture stay as they are.
     void Undo();
     void Redo();
     const UndoHistory& History() const { return history_; }
+    // Whether a command has anything to act on: undo and redo need a step.
+    bool Available(Command c) const;
     // Tape entry i back in the window, through the handlers a user would use: a calculation's
     // operands and operation, calculated again; a reduction's or conversion's starting number.
     void RecallTapeEntry(std::size_t i);

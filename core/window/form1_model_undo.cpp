@@ -9,7 +9,15 @@ namespace vendilo {
 
 void Form1Model::Run(Command c) {
     const CommandInfo& info = Info(c);
+    // Undo and redo move through the history; they are no steps of it.
+    if (c == Command::Undo || c == Command::Redo) return info.run(*this);
     Recorded([&] { info.run(*this); });
+}
+
+bool Form1Model::Available(Command c) const {
+    if (c == Command::Undo) return history_.CanUndo();
+    if (c == Command::Redo) return history_.CanRedo();
+    return true;
 }
 
 void Form1Model::Text_Change(Field f, std::string_view text) {
@@ -62,6 +70,7 @@ void Form1Model::RecallTapeEntry(std::size_t i) {
     if (i >= tape.Count()) return;
     const Working w = tape.Entry(i);
     Recorded([&] { Recall(w); });
+    calc.ShowStatusText(PhraseText(calc.Lang, Phrase::Recalled));
 }
 
 namespace {

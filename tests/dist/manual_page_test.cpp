@@ -52,13 +52,13 @@ TEST(ManualPage, NamesEveryShortcutAndKeyboardTableKey) {
     ASSERT_FALSE(section.empty()) << VENDILO_MANUAL_PAGE << " has no keyboard section";
     int keys = 0;
     for (const CommandInfo& info : Commands()) {
-        for (KeyChord key : {info.shortcut, info.tableKey}) {
+        for (KeyChord key : {info.shortcut, info.altShortcut, info.tableKey}) {
             if (key.empty()) continue;
             ++keys;
             EXPECT_TRUE(Names(section, KeyText(key))) << KeyText(key) << " is not in the page";
         }
     }
-    EXPECT_GE(keys, 31);  // 16 shortcuts, 15 rows of the keyboard table
+    EXPECT_GE(keys, 34);  // 19 shortcuts, 15 rows of the keyboard table
 }
 
 // The name of a typed key as the page writes it.

@@ -339,8 +339,17 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
         fail("About message shown " + Str(static_cast<std::int64_t>(about)) +
              " times, count went from " + Str(aboutBefore_) + " to " + Str(c.AboutClicks));
 
+    // An undo or redo brings back an earlier state whole, its cache included: what the cache
+    // holds is not known from here, and a field may hold its start text again.
+    const bool historyMoved = c.Status == vendilo::PhraseText(c.Lang, vendilo::Phrase::Undone) ||
+                              c.Status == vendilo::PhraseText(c.Lang, vendilo::Phrase::Redone);
+    if (historyMoved) {
+        for (bool& f : fresh_) f = false;
+        for (std::size_t i = 0; i < vendilo::kFieldCount; ++i)
+            if (c.Text(static_cast<Field>(i)) == kStartTexts[i]) changed_[i] = false;
+    }
     // A change handler refreshes its cache entry; a calculation leaves working values there.
-    for (int i = 0; i < vendilo::kFieldCount; ++i) {
+    for (int i = 0; i < vendilo::kFieldCount && !historyMoved; ++i) {
         const auto f = static_cast<Field>(i);
         if (f == Field::txt1F || f == Field::txt2F ||
             c.Text(f) == textsBefore_[static_cast<std::size_t>(i)])
@@ -443,10 +452,13 @@ void WindowChecks::checkModel() {
     if (c.cmdR.Caption[0] != Text(lang, "022"))
         fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
 
-    // A paste into an operand that was refused or cut to lowest terms says so instead.
+    // A paste into an operand that was refused or cut to lowest terms says so instead, and so do
+    // an undo, a redo and a tape entry brought back.
     using vendilo::Phrase;
-    const Phrase pasteRefusals[] = {Phrase::PasteEmpty, Phrase::PasteNotNumber,
-                                    Phrase::PasteZeroDenominator, Phrase::PasteOutOfRange};
+    const Phrase pasteRefusals[] = {
+        Phrase::PasteEmpty,      Phrase::PasteNotNumber, Phrase::PasteZeroDenominator,
+        Phrase::PasteOutOfRange, Phrase::Undone,         Phrase::Redone,
+        Phrase::Recalled};
     bool pasteRefused = false;
     for (Phrase p : pasteRefusals)
         pasteRefused = pasteRefused || c.Status == vendilo::PhraseText(lang, p);

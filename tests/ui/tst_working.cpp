@@ -155,9 +155,10 @@ void WorkingTest::rightPressOpensTheFramesMenu() {
     QCOMPARE(opened, f->form.contextMenu(static_cast<Menu>(menu)));
     QVERIFY(f->port.popups.empty());  // a press on a control never reaches the view menu
     if (menu == int(Menu::Result))
-        QCOMPARE(names(opened), QStringList({"mnuRCopyResult", "mnuRCopyWorking", "mnuRReadWorking",
-                                             "mnuRSeparator1", "mnuRUseFirst", "mnuRUseSecond",
-                                             "mnuRSeparator2", "mnuRTape"}));
+        QCOMPARE(names(opened),
+                 QStringList({"mnuRCopyResult", "mnuRCopyWorking", "mnuRReadWorking",
+                              "mnuRSeparator1", "mnuRUseFirst", "mnuRUseSecond", "mnuRSeparator2",
+                              "mnuRTape", "mnuRSeparator3", "mnuRUndo", "mnuRRedo"}));
     else
         QCOMPARE(names(opened).size(), 1);  // paste, without the editing submenu
 }
@@ -217,9 +218,10 @@ void WorkingTest::menuKeysOpenTheMenuOfTheFocus() {
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen.last(), QStringLiteral("menu:&Edit"));
         QVERIFY(!inside.filter(QStringLiteral("edit-paste")).isEmpty());
+        QVERIFY(!inside.filter(QStringLiteral("mnuRUndo")).isEmpty());
     }
     // Once closed, the editing submenu is gone again.
-    QCOMPARE(opened->actions().size(), menu == int(Menu::Result) ? 8 : 1);
+    QCOMPARE(opened->actions().size(), menu == int(Menu::Result) ? 11 : 1);
 }
 
 void WorkingTest::rightPressOnAFieldKeepsItsEditingMenu() {
@@ -229,6 +231,10 @@ void WorkingTest::rightPressOnAFieldKeepsItsEditingMenu() {
     QVERIFY(opened);
     QVERIFY(opened != f->form.contextMenu(Menu::First));
     QVERIFY(!seen.filter(QStringLiteral("edit-copy")).isEmpty());
+    // The window's history stands in for the field's undo, which the field does not keep.
+    QVERIFY(seen.filter(QStringLiteral("edit-undo")).isEmpty());
+    QVERIFY(!seen.filter(QStringLiteral("mnuRUndo")).isEmpty());
+    QVERIFY(!seen.filter(QStringLiteral("mnuRRedo")).isEmpty());
 }
 
 void WorkingTest::copyResultFromAnywhere_data() {

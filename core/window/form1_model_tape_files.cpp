@@ -1,0 +1,42 @@
+// The tape kept as a file or on paper, through the window's dialogs; nothing is written unless
+// the user asks, and a failure says why and leaves the tape as it was.
+#include <ctime>
+
+#include "core/window/form1_model.h"
+#include "i18n/working_texts.h"
+
+namespace vendilo {
+
+namespace {
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+TapeDocument Form1Model::TapeAsDocument() const {
+    return MakeTapeDocument(tape, calc.Lang, LocalNow());
+}
+
+void Form1Model::TapeSave() {
+    if (!TapeOutput) return;
+    const std::string path = TapeOutput->AskSavePath(MakeSaveQuestion(calc.Lang, LocalNow()));
+    if (path.empty()) return;
+    const std::string why = TapeOutput->WriteTape(path, FormatOf(path), TapeAsDocument());
+    if (!why.empty() && Port())
+        Port()->ShowMessage(PhraseWith(calc.Lang, Phrase::TapeNotSaved, path, why),
+                            PhraseText(calc.Lang, Phrase::TapeTitle), MessageIcon::Error);
+}
+
+void Form1Model::TapePrint() {
+    if (!TapeOutput) return;
+    if (!TapeOutput->PrintTape(TapeAsDocument()) && Port())
+        Port()->ShowMessage(PhraseText(calc.Lang, Phrase::TapeNotPrinted),
+                            PhraseText(calc.Lang, Phrase::TapeTitle), MessageIcon::Error);
+}
+
+}  // namespace vendilo
