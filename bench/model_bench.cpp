@@ -147,6 +147,48 @@ void BM_CalculationWithLongestDecimal(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculationWithLongestDecimal);
 
+// A model whose result carries a full working (a calculation and three steps since), with a
+// compound operand: the largest state an undo step moves.
+Form1Model Worked() {
+    Form1Model m = Loaded();
+    m.Run(vendilo::Command::FirstCompound);
+    m.Text_Change(Field::txt1F, "1");
+    m.Text_Change(Field::txt1U, "4");
+    m.Text_Change(Field::txt1D, "6");
+    m.Text_Change(Field::txt2U, "2");
+    m.Text_Change(Field::txt2D, "3");
+    m.Run(vendilo::Command::Calculate);
+    for (int i = 0; i < 3; ++i) m.Run(vendilo::Command::ResultConvert);
+    return m;
+}
+
+// One undo or one redo per iteration, back and forth over the last calculation. Goal: under
+// 10 us a step.
+void BM_UndoStep(benchmark::State& state) {
+    Form1Model m = Worked();
+    m.Run(vendilo::Command::Subtraction);
+    m.Run(vendilo::Command::Calculate);
+    bool back = true;
+    for (auto _ : state) {
+        back ? m.Undo() : m.Redo();
+        back = !back;
+        benchmark::DoNotOptimize(m.calc.lblRU_Caption.data());
+    }
+}
+BENCHMARK(BM_UndoStep);
+
+// What keeping the history adds to an action: the state kept before it, compared after it.
+void BM_ActionRecorded(benchmark::State& state) {
+    Form1Model m = Worked();
+    bool negative = true;
+    for (auto _ : state) {
+        m.Run(negative ? vendilo::Command::FirstNegative : vendilo::Command::FirstPositive);
+        negative = !negative;
+        benchmark::DoNotOptimize(m.calc.S1_Visible);
+    }
+}
+BENCHMARK(BM_ActionRecorded);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -57,7 +57,7 @@ enum class Phrase {
     TapeSaveTitle,
     TapeTextFiles,
     TapePdfFiles,
-    TapeNotSaved,    // {} the file, {} why
+    TapeNotSaved,  // {} the file, {} why
     TapeNotPrinted,
     Count
 };

@@ -116,11 +116,13 @@ void Form1::createTape() {
         {tape_->clearButton(), vendilo::Command::TapeClear},
         {tape_->saveButton(), vendilo::Command::TapeSave},
         {tape_->printButton(), vendilo::Command::TapePrint}};
-    for (const auto& [button, command] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, command] {
+    for (const auto& binding : buttons) {
+        const vendilo::Command command = binding.second;
+        connect(binding.first, &QPushButton::clicked, this, [this, command] {
             model_.Run(command);
             Refresh();
         });
+    }
     connect(tape_, &TapeWindow::entryChosen, this, [this](std::size_t entry) {
         model_.RecallTapeEntry(entry);
         Refresh();

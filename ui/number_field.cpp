@@ -157,7 +157,7 @@ QMenu* NumberField::createEditMenu() {
     QMenu* menu = createStandardContextMenu();
     const std::pair<const char*, QAction*> swaps[] = {{"edit-undo", undo_}, {"edit-redo", redo_}};
     for (const auto& [name, ours] : swaps) {
-        QAction* own = menu->findChild<QAction*>(QLatin1String(name));
+        auto* own = menu->findChild<QAction*>(QLatin1String(name));
         if (!own || !ours) continue;
         menu->insertAction(own, ours);
         menu->removeAction(own);

@@ -59,7 +59,7 @@ QString writeTapeFile(const QString& path, TapeFormat format, const TapeDocument
         pdf.setTitle(qs(doc.title));
         pdf.setCreator(QStringLiteral("Vendilo"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);  // the text keeps its own
         paintTape(pdf, doc);
     }
     if (!file.commit()) return file.errorString();

@@ -576,6 +576,23 @@ constexpr bool Unique(Value (*of)(const CommandInfo&), Value none) {
     return true;
 }
 
+// Both shortcuts of every row together: no key reaches two commands, and a second shortcut comes
+// only with a first.
+constexpr bool ShortcutsUnique() {
+    std::array<KeyChord, 2 * kCommandCount> keys{};
+    std::size_t n = 0;
+    for (const CommandInfo& c : kCommands) {
+        if (c.shortcut.empty() && !c.altShortcut.empty()) return false;
+        for (KeyChord k : {c.shortcut, c.altShortcut}) {
+            if (k.empty()) continue;
+            for (std::size_t i = 0; i < n; ++i)
+                if (keys[i] == k) return false;
+            keys[n++] = k;
+        }
+    }
+    return true;
+}
+
 constexpr bool SpokenInEveryLanguage(const Localized& name) {
     return !name.en.empty() && !name.ru.empty() && !name.lt.empty() && !name.de.empty();
 }
@@ -613,8 +630,7 @@ constexpr bool ToolButtons() {
 
 static_assert(kCommands.size() == kCommandCount && kMenus.size() + 1 == kMenuCount);
 static_assert(InOrder(), "one row per command, menu and toolbar, in the order of their enums");
-static_assert(Unique<KeyChord>([](const CommandInfo& c) { return c.shortcut; }, {}),
-              "two commands with one shortcut");
+static_assert(ShortcutsUnique(), "two commands with one shortcut");
 static_assert(Unique<KeyChord>([](const CommandInfo& c) { return c.tableKey; }, {}),
               "two commands with one key in the keyboard table");
 static_assert(Unique<std::string_view>([](const CommandInfo& c) { return c.menuItem; }, {}),

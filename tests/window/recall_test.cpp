@@ -17,12 +17,13 @@ using form_test::ChangedNames;
 using form_test::Loaded;
 using form_test::Snapshot;
 
-// The entry cannot make the history, the tape or the revision numbers as they were.
+// The entry cannot make the tape or the revision numbers as they were, and the status says
+// where the numbers came from.
 std::vector<std::string> Differences(const std::string& a, const std::string& b) {
     std::vector<std::string> names = ChangedNames(a, b);
     std::erase_if(names, [](const std::string& n) {
-        return n == "Status" || n.starts_with("Tape") || n.starts_with("History") ||
-               n.ends_with(".revision");
+        return n == "Status" || n.starts_with("Tape") || n.ends_with(".revision") ||
+               n.starts_with("LastEntry");
     });
     return names;
 }

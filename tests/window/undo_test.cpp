@@ -25,10 +25,9 @@ public:
 };
 
 // What an undo may leave changed: the status says what was done, the tape keeps what it
-// recorded, the history has moved, and what became of the last paste has been told.
+// recorded, and what became of the last paste has been told.
 bool Kept(const std::string& name) {
-    return name == "Status" || name.starts_with("Tape") || name.starts_with("History") ||
-           name.starts_with("LastEntry");
+    return name == "Status" || name.starts_with("Tape") || name.starts_with("LastEntry");
 }
 
 std::vector<std::string> Differences(const std::string& a, const std::string& b) {
