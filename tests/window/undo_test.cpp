@@ -25,9 +25,10 @@ public:
 };
 
 // What an undo may leave changed: the status says what was done, the tape keeps what it
-// recorded, and what became of the last paste has been told.
+// recorded, and what became of the last paste and where the focus was sent have been told.
 bool Kept(const std::string& name) {
-    return name == "Status" || name.starts_with("Tape") || name.starts_with("LastEntry");
+    return name == "Status" || name.starts_with("Tape") || name.starts_with("LastEntry") ||
+           name.starts_with("Focus.");
 }
 
 std::vector<std::string> Differences(const std::string& a, const std::string& b) {
@@ -113,6 +114,8 @@ const ActionCase kActions[] = {
          m.Text_Change(Field::txt2D, "71");
          m.Text_Change(Field::txt2D, "712");
      }},
+    {"TypedWholePart", Worked, [](Form1Model& m) { m.Text_KeyPress(Field::txt1U, U' '); }},
+    {"TypedOperation", Worked, [](Form1Model& m) { m.Text_KeyPress(Field::txt1D, U':'); }},
     {"RecallATapeEntry",
      [](Form1Model& m) {
          Worked(m);
