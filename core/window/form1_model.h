@@ -158,6 +158,7 @@ private:
     bool Recorded(Action act);
     CalculatorMoment Moment() const;
     void Restore(CalculatorMoment m, Phrase said);
+    void Told(Phrase said);
     void Recall(const Working& w);
     void PasteInto(int k);
     void MoveFocus(Field f);

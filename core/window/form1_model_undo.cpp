@@ -2,6 +2,7 @@
 // redone, and a tape entry can be brought back as one more step.
 #include <utility>
 
+#include "core/window/announcement.h"
 #include "core/window/form1_model.h"
 #include "i18n/working_texts.h"
 
@@ -55,7 +56,14 @@ void Form1Model::Restore(CalculatorMoment m, Phrase said) {
     // A moment of another language gets the texts of this one.
     if (m.languageChoice != languageChoice_) ApplyLanguage();
     calc.ShowStatusText(PhraseText(lang, said));
+    Told(said);
     typing_.reset();
+}
+
+// A screen reader hears what was done and the result it leaves.
+void Form1Model::Told(Phrase said) {
+    Announce(std::string(PhraseText(calc.Lang, said)) + ". " +
+             Announcement(Subject::Result, calc.ResultTerm(), calc.Lang));
 }
 
 void Form1Model::Undo() {
@@ -71,6 +79,7 @@ void Form1Model::RecallTapeEntry(std::size_t i) {
     const Working w = tape.Entry(i);
     Recorded([&] { Recall(w); });
     calc.ShowStatusText(PhraseText(calc.Lang, Phrase::Recalled));
+    Told(Phrase::Recalled);
 }
 
 namespace {

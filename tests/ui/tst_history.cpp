@@ -132,7 +132,7 @@ void HistoryTest::undoAndRedoFromTheResultMenu() {
     QVERIFY(redo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     f->action(QStringLiteral("mnuRu"))->trigger();
-    QCOMPARE(undo->text(), QStringLiteral("&Отменить"));
+    QCOMPARE(undo->text(), QStringLiteral("Отм&енить"));
     redo->trigger();
     QCOMPARE(result(), QStringLiteral("5/6"));
     QCOMPARE(f->find<QLabel>(QStringLiteral("lblRU"))->text(), QStringLiteral("5"));

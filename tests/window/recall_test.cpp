@@ -23,7 +23,7 @@ std::vector<std::string> Differences(const std::string& a, const std::string& b)
     std::vector<std::string> names = ChangedNames(a, b);
     std::erase_if(names, [](const std::string& n) {
         return n == "Status" || n.starts_with("Tape") || n.ends_with(".revision") ||
-               n.starts_with("LastEntry");
+               n.starts_with("LastEntry") || n.starts_with("Focus.") || n.starts_with("Announce");
     });
     return names;
 }

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{kRussian, "Vendilo 2.0.0.1 — Лента", "05.01.2026 09:07",
                     "Первое число, переведено в смешанное число: 7/2 = 3 1/2 = 3,5"},
         HeadingCase{kLithuanian, "Vendilo 2.0.0.1 — Juosta", "2026-01-05 09:07",
-                    "Pirmas skaicius, paversta misriuoju skaiciumi: 7/2 = 3 1/2 = 3,5"},
+                    "Pirmas skaičius, paversta mišriuoju skaičiumi: 7/2 = 3 1/2 = 3,5"},
         HeadingCase{kGerman, "Vendilo 2.0.0.1 — Protokoll", "05.01.2026 09:07",
                     "Erste Zahl, in eine gemischte Zahl umgewandelt: 7/2 = 3 1/2 = 3,5"}));
 

@@ -25,10 +25,11 @@ public:
 };
 
 // What an undo may leave changed: the status says what was done, the tape keeps what it
-// recorded, and what became of the last paste and where the focus was sent have been told.
+// recorded, and what became of the last paste, where the focus was sent and what a screen reader
+// heard have been told.
 bool Kept(const std::string& name) {
     return name == "Status" || name.starts_with("Tape") || name.starts_with("LastEntry") ||
-           name.starts_with("Focus.");
+           name.starts_with("Focus.") || name.starts_with("Announce");
 }
 
 std::vector<std::string> Differences(const std::string& a, const std::string& b) {
@@ -148,12 +149,13 @@ TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
     ASSERT_FALSE(Differences(before, after).empty());
     EXPECT_EQ(m.History().UndoDepth(), depth + 1);
 
-    m.Undo();
+    m.Run(Command::Undo);
     EXPECT_EQ(m.calc.Status, "Undone");
+    EXPECT_TRUE(m.win.Announcement.starts_with("Undone. Result: ")) << m.win.Announcement;
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);  // the tape records nothing for an undo
 
-    m.Redo();
+    m.Run(Command::Redo);
     EXPECT_EQ(m.calc.Status, "Redone");
     EXPECT_EQ(Differences(after, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);
