@@ -83,7 +83,7 @@ bool TapeWindow::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, e);
+    return QDialog::eventFilter(watched, e);
 }
 
 void TapeWindow::showModel(const Form1Model& m) {
