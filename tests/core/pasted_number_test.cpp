@@ -60,6 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"1.234", kOk, {false, false, 0, 617, 500}},
         PasteCase{"1.234", kOk, {false, false, 0, 617, 500}, kEnglish},
         PasteCase{"-2.5", kOk, {true, false, 0, 5, 2}, kEnglish},
+        PasteCase{"-0.5", kOk, {true, false, 0, 1, 2}},
+        PasteCase{"-0.0", kOk, {false, false, 0, 0, 1}},
+        PasteCase{"0.5\n", kOk, {false, false, 0, 1, 2}},
+        PasteCase{"\t0,25 \r\n", kOk, {false, false, 0, 1, 4}},
+        PasteCase{"-0/5", kOk, {false, false, 0, 0, 5}},
+        PasteCase{"-0 0/5", kOk, {false, true, 0, 0, 5}},
+        // The improper numerator at the top of the range, as a fraction and as a compound.
+        PasteCase{"2147483647/2", kOk, {false, false, 0, 2147483647, 2}},
+        PasteCase{"1 2147483645/2", kOk, {false, true, 1, 2147483645, 2}},
+        PasteCase{"1/2147483647", kOk, {false, false, 0, 1, 2147483647}},
+        PasteCase{"429496729.4", kOk, {false, false, 0, 2147483647, 5}},
         PasteCase{"3/4", kOk, {false, false, 0, 3, 4}, kEnglish}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"-0,5", PasteError::AmbiguousComma, {}, kEnglish},
         PasteCase{",5", PasteError::AmbiguousComma, {}, kEnglish},
         PasteCase{"2147483647.5", PasteError::OutOfRange, {}},
-        PasteCase{"2147483647 1/2", PasteError::OutOfRange, {}}));
+        PasteCase{"2147483647 1/2", PasteError::OutOfRange, {}},
+        PasteCase{"1 2147483646/2", PasteError::OutOfRange, {}},
+        PasteCase{"2147483648/3", PasteError::OutOfRange, {}},
+        PasteCase{"0.5 x", PasteError::NotANumber, {}},
+        // One past the range once the point is gone: 2147483648/5.
+        PasteCase{"429496729.6", PasteError::OutOfRange, {}}));
 
 }  // namespace
 }  // namespace vendilo
