@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 8) {
         std::uint64_t bits;
         std::memcpy(&bits, data, sizeof bits);
-        const std::int64_t n = static_cast<std::int64_t>(bits >> (1 + bits % 63));
+        const auto n = static_cast<std::int64_t>(bits >> (1 + bits % 63));
         const std::string written = NumberText(n);
         Require(written.find_first_not_of("0123456789") == std::string::npos &&
                     (written.size() == 1 || written[0] != '0'),
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // least 1.
     CalculatorState calc;
     calc.Load();
-    const Field field = static_cast<Field>(size % kFieldCount);
+    const auto field = static_cast<Field>(size % kFieldCount);
     calc.SetText(field, text);
     const std::string& shown = calc.Text(field);
     Require(shown == text || Canonical(shown), "a field is left with a text that is not canonical",
