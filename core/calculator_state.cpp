@@ -130,20 +130,20 @@ void CalculatorState::GotFocus(Field f, int& selStart, int& selLength) const {
 // Availability tests.
 
 void CalculatorState::TestOperand(const Operand& op) {
-    SetStatus("037");
+    SetStatus(kTesting);
     op.buttons.Enabled[0] = false;
     if (!op.wholeVisible) op.buttons.Enabled[1] = false;
     std::int64_t u = Value(op.num), d = Value(op.den);
     if (d >= 2 && CommonDivisor(u, d) >= 2) op.buttons.Enabled[0] = true;
     if (d <= u) op.buttons.Enabled[1] = true;
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 void CalculatorState::TestFirst() { TestOperand(First()); }
 void CalculatorState::TestSecond() { TestOperand(Second()); }
 
 void CalculatorState::TestResult() {
-    SetStatus("037");
+    SetStatus(kTesting);
     cmdR.Enabled[0] = false;
     if (!lblRF_Visible) cmdR.Enabled[1] = false;
     std::int64_t u = ValueOf(lblRU_Caption), d = ValueOf(lblRD_Caption), w = ValueOf(lblRF_Caption);
@@ -151,7 +151,7 @@ void CalculatorState::TestResult() {
     if (u == 0 && w == 0) SR_Visible = false;
     if (d <= u && u != 0) cmdR.Enabled[1] = true;
     if (LeadingNumber(lblRD_Caption) == 0) lblRD_Caption = "1";
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 // Number options.
@@ -221,7 +221,7 @@ void CalculatorState::cmdR_Click(int index) {
 // Denominator first, then numerator: the test raised by the first write sees the new
 // denominator with the old numerator, the second write reruns it on the final pair.
 void CalculatorState::ReduceOperand(const Operand& op) {
-    SetStatus("038");
+    SetStatus(kCalculating);
     Working w = NewWorking(WorkingKind::Reduction, op.subject);
     w.Add(NumberStep(OperandTerm(op)));
     std::int64_t u = Value(op.num), d = Value(op.den);
@@ -233,14 +233,14 @@ void CalculatorState::ReduceOperand(const Operand& op) {
     }
     w.Add(NumberStep(OperandTerm(op)));
     Record(w);
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 void CalculatorState::ReduceFirst() { ReduceOperand(First()); }
 void CalculatorState::ReduceSecond() { ReduceOperand(Second()); }
 
 void CalculatorState::ReduceResult() {
-    SetStatus("038");
+    SetStatus(kCalculating);
     Working w = NewWorking(WorkingKind::Reduction, Subject::Result);
     w.Add(NumberStep(ResultTerm()));
     std::int64_t u = ValueOf(lblRU_Caption), d = ValueOf(lblRD_Caption);
@@ -252,11 +252,11 @@ void CalculatorState::ReduceResult() {
     }
     w.Add(NumberStep(ResultTerm()));
     Record(w);
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
-    SetStatus("038");
+    SetStatus(kCalculating);
     Working w =
         NewWorking(toCompound ? WorkingKind::ToCompound : WorkingKind::ToFraction, op.subject);
     w.Add(NumberStep(OperandTerm(op)));
@@ -275,7 +275,7 @@ void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
             w.kept = OperandTerm(op);
             RefuseTooLarge(w.what, v);
             Record(w);
-            SetStatus("036");
+            SetStatus(kReady);
             return;
         }
         SetText(op.num, NumberText(v));
@@ -284,14 +284,14 @@ void CalculatorState::ConvertOperand(const Operand& op, bool toCompound) {
     }
     w.Add(NumberStep(OperandTerm(op)));
     Record(w);
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 void CalculatorState::ConvertFirst(bool toCompound) { ConvertOperand(First(), toCompound); }
 void CalculatorState::ConvertSecond(bool toCompound) { ConvertOperand(Second(), toCompound); }
 
 void CalculatorState::ConvertResult(bool toCompound) {
-    SetStatus("038");
+    SetStatus(kCalculating);
     Working w =
         NewWorking(toCompound ? WorkingKind::ToCompound : WorkingKind::ToFraction, Subject::Result);
     w.Add(NumberStep(ResultTerm()));
@@ -316,13 +316,13 @@ void CalculatorState::ConvertResult(bool toCompound) {
         w.Add(NumberStep(ResultTerm()));
         Record(w);
     }
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 // Calculate command.
 
 void CalculatorState::CmdCalculate_Click() {
-    SetStatus("038");
+    SetStatus(kCalculating);
     // Kept so that a refused calculation folds the old whole part back instead of dropping it.
     std::string previousWhole = lblRF_Caption;
     lblRF_Caption = "0";
@@ -342,7 +342,7 @@ void CalculatorState::CmdCalculate_Click() {
     }
     if (refused_) lblRF_Caption = previousWhole;
     if (lblRF_Visible) cmdR_Click(1);
-    SetStatus("038");
+    SetStatus(kCalculating);
     TestResult();
     calculating_ = false;
     if (refused_) {
@@ -426,7 +426,7 @@ void CalculatorState::ShowSignedResult(int signCase) {
 void CalculatorState::SetProductSign() { SR_Visible = ProductIsNegative(S1_Visible, S2_Visible); }
 
 void CalculatorState::CalcProduct() {
-    SetStatus("038");
+    SetStatus(kCalculating);
     OperandPair w;
     LoadOperands(w);
     if (!LoadedInRange(w)) return;
@@ -440,7 +440,7 @@ void CalculatorState::CalcProduct() {
         ProductStep(SR_Visible, {false, false, 0, w.n1, w.d1}, {false, false, 0, w.n2, w.d2}));
     lblRU_Caption = NumberText(numerator);
     lblRD_Caption = NumberText(denominator);
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 // The divisor is tested as an improper numerator whatever its form, and kept in N2 as tested.
@@ -454,7 +454,7 @@ void CalculatorState::CalcQuotient() {
         if (Port) Port->ShowMessage(LangText("042"), LangText("041"), MessageIcon::Error);
         return;
     }
-    SetStatus("038");
+    SetStatus(kCalculating);
     OperandPair w;
     LoadOperands(w);
     if (!LoadedInRange(w)) return;
@@ -469,7 +469,7 @@ void CalculatorState::CalcQuotient() {
                           {S2_Visible, false, 0, w.d2, w.n2}));
     lblRU_Caption = NumberText(numerator);
     lblRD_Caption = NumberText(denominator);
-    SetStatus("036");
+    SetStatus(kReady);
 }
 
 void CalculatorState::RefuseTooLarge(RangeValue what, std::int64_t value) {

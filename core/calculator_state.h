@@ -74,6 +74,8 @@ public:
     MenuItem mnuNOSF{"&Fraction", true}, mnuNOSC{"&Compound", false};
     Toolbar NOFT, NOST;
 
+    // Codes of the status texts in the string table.
+    static constexpr std::string_view kReady = "036", kTesting = "037", kCalculating = "038";
     // Text of status panel 1: one of the string table's texts, or why a paste was refused.
     std::string_view Status = "Ready";
     // Told of every status text as it is shown, so an observer can follow each step.

@@ -101,7 +101,7 @@ void TapeWindow::showModel(const Form1Model& m) {
     }
     text_->setAccessibleName(qs(PhraseText(lang, Phrase::TapeTitle)));
 
-    const Tape& tape = m.tape;
+    const Tape& tape = m.TapeRecord();
     if (lang == lang_ && tape.Revision() == revision_) return;
     // Entries are numbered over the whole session; the text shows [dropped_, dropped_ + count_).
     const std::uint64_t shownEnd = dropped_ + count_, end = tape.Dropped() + tape.Count();

@@ -62,6 +62,7 @@ public:
     // What the widgets read.
     const CalculatorState& Calculator() const { return calc; }
     const WindowState& Window() const { return win; }
+    const Tape& TapeRecord() const { return tape; }
     MenuItem& Item(MenuItemRef ref);  // throws for no record
     const MenuItem& Item(MenuItemRef ref) const;
     Toolbar& ToolbarOf(ToolbarId t);

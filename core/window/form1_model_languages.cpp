@@ -16,6 +16,13 @@ constexpr std::array<LanguageFacts, 4> kLanguages{{
     {kGerman, Command::German, Command::ViewGerman, "DE", "De", "Aussehen", "&Sprache"},
 }};
 
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        if (kLanguages[i].lang != static_cast<int>(i) + kEnglish) return false;
+    return true;
+}
+static_assert(InOrder(), "one row per language, by its number");
+
 }  // namespace
 
 const LanguageFacts& FactsOf(int lang) { return kLanguages.at(static_cast<std::size_t>(lang - 1)); }

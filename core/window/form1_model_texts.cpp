@@ -114,7 +114,7 @@ void Form1Model::ApplyLanguage() {
     win.mnuVLg.caption = win.mnuLg.caption;
     win.Panels[3].tooltip = win.mnuLg.caption;
 
-    calc.SetStatus("036");
+    calc.SetStatus(CalculatorState::kReady);
 
     calc.Cmd2.Caption[0] = calc.Cmd1.Caption[0];
     calc.cmdR.Caption[0] = calc.Cmd1.Caption[0];

@@ -8,7 +8,7 @@
 namespace vendilo {
 
 struct LanguageFacts {
-    int lang;
+    int lang;                      // its number: the row's key
     Command menuCommand;           // its item in mnuLg, which is also its LGT button
     Command viewCommand;           // its item in mnuVLg
     std::string_view imageKey;     // of its flag in ilMain

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"1 2147483645/2", kOk, {false, true, 1, 2147483645, 2}},
         PasteCase{"1/2147483647", kOk, {false, false, 0, 1, 2147483647}},
         PasteCase{"429496729.4", kOk, {false, false, 0, 2147483647, 5}},
+        PasteCase{"0.625", kOk, {false, false, 0, 5, 8}},  // 5^4 over 10^3
         PasteCase{"3/4", kOk, {false, false, 0, 3, 4}, kEnglish}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"2147483647.5", PasteError::OutOfRange, {}},
         PasteCase{"2147483647 1/2", PasteError::OutOfRange, {}},
         PasteCase{"1 2147483646/2", PasteError::OutOfRange, {}},
+        // A number past the range outweighs a denominator past it.
+        PasteCase{"2147483648 1/2147483648", PasteError::OutOfRange, {}},
+        PasteCase{"1 2147483648/2147483648", PasteError::OutOfRange, {}},
         PasteCase{"2147483648/3", PasteError::OutOfRange, {}},
         PasteCase{"0.5 x", PasteError::NotANumber, {}},
         // One past the range once the point is gone: 2147483648/5.

@@ -182,7 +182,7 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
 }
 
 void WindowChecks::lastWorkingEndsIn(const vendilo::Term& shown, const std::string& what) {
-    const vendilo::Tape& tape = form_.model().tape;
+    const vendilo::Tape& tape = form_.model().TapeRecord();
     if (tape.Count() == 0) return fail(what + "no working on the tape");
     const vendilo::Working& working = tape.Entry(tape.Count() - 1);
     counts_.workingSteps += working.count;

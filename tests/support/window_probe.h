@@ -113,28 +113,10 @@ inline QString difference(const QStringList& actual, const QStringList& expected
 
 // The menu items the model keeps, by name.
 inline const vendilo::MenuItem* modelItem(const vendilo::Form1Model& m, const QString& name) {
-    using W = vendilo::WindowState;
-    using C = vendilo::CalculatorState;
-    static const std::pair<const char*, vendilo::MenuItem W::*> window[] = {
-        {"mnuMO", &W::mnuMO},       {"mnuMOA", &W::mnuMOA},     {"mnuMOS", &W::mnuMOS},
-        {"mnuMOM", &W::mnuMOM},     {"mnuMOD", &W::mnuMOD},     {"mnuNO", &W::mnuNO},
-        {"mnuNOF", &W::mnuNOF},     {"mnuNOS", &W::mnuNOS},     {"mnuLg", &W::mnuLg},
-        {"mnuEn", &W::mnuEn},       {"mnuRu", &W::mnuRu},       {"mnuLt", &W::mnuLt},
-        {"mnuDE", &W::mnuDE},       {"mnuV", &W::mnuV},         {"mnuVMenu", &W::mnuVMenu},
-        {"mnuVSBar", &W::mnuVSBar}, {"mnuVMOT", &W::mnuVMOT},   {"mnuVLGT", &W::mnuVLGT},
-        {"mnuVNOFT", &W::mnuVNOFT}, {"mnuVNOST", &W::mnuVNOST}, {"mnuVLg", &W::mnuVLg},
-        {"mnuVEn", &W::mnuVEn},     {"mnuVRu", &W::mnuVRu},     {"mnuVLt", &W::mnuVLt},
-        {"mnuVDe", &W::mnuVDe},
-    };
-    static const std::pair<const char*, vendilo::MenuItem C::*> calc[] = {
-        {"mnuNOFP", &C::mnuNOFP}, {"mnuNOFN", &C::mnuNOFN}, {"mnuNOFF", &C::mnuNOFF},
-        {"mnuNOFC", &C::mnuNOFC}, {"mnuNOSP", &C::mnuNOSP}, {"mnuNOSN", &C::mnuNOSN},
-        {"mnuNOSF", &C::mnuNOSF}, {"mnuNOSC", &C::mnuNOSC},
-    };
-    for (const auto& [n, item] : window)
-        if (name == QLatin1String(n)) return &(m.win.*item);
-    for (const auto& [n, item] : calc)
-        if (name == QLatin1String(n)) return &(m.calc.*item);
+    for (const vendilo::CommandInfo& c : vendilo::Commands())
+        if (!c.item.empty() && name == q(c.menuItem)) return &m.Item(c.item);
+    for (const vendilo::MenuInfo& menu : vendilo::Menus())
+        if (!menu.item.empty() && name == q(menu.name)) return &m.Item(menu.item);
     return nullptr;
 }
 

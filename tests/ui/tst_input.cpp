@@ -436,7 +436,7 @@ void InputTest::calculationTypedAsWritten() {
         (f->find(QStringLiteral("SR"))->isVisible() ? QStringLiteral("-") : QString()) +
         label("lblRU")->text() + QLatin1Char('/') + label("lblRD")->text();
     QCOMPARE(shown, result);
-    QCOMPARE(probe::q(f->form.model().tape.Lines(vendilo::kEnglish).back()), tapeLine);
+    QCOMPARE(probe::q(f->form.model().TapeRecord().Lines(vendilo::kEnglish).back()), tapeLine);
     QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
     QCOMPARE(status(), QStringLiteral("Ready"));
 }

@@ -382,7 +382,7 @@ void WorkingTest::tapeCopyClearAndLanguage() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("-2/8"));
     QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
     QCOMPARE(tape()->text()->toPlainText(), QString());
-    QCOMPARE(f->form.model().tape.Count(), std::size_t(0));
+    QCOMPARE(f->form.model().TapeRecord().Count(), std::size_t(0));
 }
 
 // Past 10,000 entries the oldest lines go and the note on the first line counts them, without
@@ -397,9 +397,9 @@ void WorkingTest::tapeKeepsUpPastItsLimit() {
     f->type(Field::txt2U, QStringLiteral("1"));
     for (int i = 0; i < 6; ++i) {
         QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
-        QCOMPARE(tape()->text()->toPlainText(), qs(m.tape.Text(1)));
+        QCOMPARE(tape()->text()->toPlainText(), qs(m.TapeRecord().Text(1)));
     }
-    QCOMPARE(m.tape.Dropped(), 3u);
+    QCOMPARE(m.TapeRecord().Dropped(), 3u);
     QCOMPARE(document->firstBlock().text(),
              QStringLiteral("3 older entries were dropped: the tape keeps the last 10000."));
     QCOMPARE(document->lastBlock().text(), QStringLiteral("0/1 + 1/1 = 1/1 = 1"));

@@ -98,14 +98,6 @@ void PutCalculator(Dump& d, const CalculatorState& c) {
     d.Put("Cmd1", c.Cmd1);
     d.Put("Cmd2", c.Cmd2);
     d.Put("cmdR", c.cmdR);
-    d.Put("mnuNOFP", c.mnuNOFP);
-    d.Put("mnuNOFN", c.mnuNOFN);
-    d.Put("mnuNOFF", c.mnuNOFF);
-    d.Put("mnuNOFC", c.mnuNOFC);
-    d.Put("mnuNOSP", c.mnuNOSP);
-    d.Put("mnuNOSN", c.mnuNOSN);
-    d.Put("mnuNOSF", c.mnuNOSF);
-    d.Put("mnuNOSC", c.mnuNOSC);
     d.Put("NOFT", c.NOFT);
     d.Put("NOST", c.NOST);
     d.Put("Status", c.Status);
@@ -130,18 +122,6 @@ void PutWindow(Dump& d, const WindowState& w) {
     d.Put("Caption", w.Caption);
     d.Put("frmTape.visible", w.frmTape_Visible);
     d.Put("frmTape.raised", w.frmTape_Raised);
-    const std::pair<const char*, const MenuItem*> items[] = {
-        {"mnuMO", &w.mnuMO},       {"mnuMOA", &w.mnuMOA},     {"mnuMOS", &w.mnuMOS},
-        {"mnuMOM", &w.mnuMOM},     {"mnuMOD", &w.mnuMOD},     {"mnuNO", &w.mnuNO},
-        {"mnuNOF", &w.mnuNOF},     {"mnuNOS", &w.mnuNOS},     {"mnuLg", &w.mnuLg},
-        {"mnuEn", &w.mnuEn},       {"mnuRu", &w.mnuRu},       {"mnuLt", &w.mnuLt},
-        {"mnuDE", &w.mnuDE},       {"mnuView", &w.mnuView},   {"mnuV", &w.mnuV},
-        {"mnuVMenu", &w.mnuVMenu}, {"mnuVSBar", &w.mnuVSBar}, {"mnuVMOT", &w.mnuVMOT},
-        {"mnuVLGT", &w.mnuVLGT},   {"mnuVNOFT", &w.mnuVNOFT}, {"mnuVNOST", &w.mnuVNOST},
-        {"mnuVLg", &w.mnuVLg},     {"mnuVEn", &w.mnuVEn},     {"mnuVRu", &w.mnuVRu},
-        {"mnuVLt", &w.mnuVLt},     {"mnuVDe", &w.mnuVDe},
-    };
-    for (const auto& [name, item] : items) d.Put(name, *item);
     d.Put("MOT", w.MOT);
     d.Put("LGT", w.LGT);
     d.Put("CBar1", w.CBar1);
@@ -173,6 +153,11 @@ std::string Snapshot(const Form1Model& m) {
     Dump d;
     PutCalculator(d, m.calc);
     PutWindow(d, m.win);
+    // Every menu item record, the window's and the calculator's, by the table's names.
+    for (const CommandInfo& c : Commands())
+        if (!c.item.empty()) d.Put(std::string(c.menuItem), m.Item(c.item));
+    for (const MenuInfo& menu : Menus())
+        if (!menu.item.empty()) d.Put(std::string(menu.name), m.Item(menu.item));
     PutTape(d, m.tape);
     return d.str();
 }
