@@ -18,6 +18,7 @@
 #include "tests/support/escape.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
+#include "ui/tape_window.h"
 
 using namespace vendilo::ui;
 
@@ -250,7 +251,9 @@ bool EventSource::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::Show) return false;
     if (qobject_cast<QMenu*>(watched) || qobject_cast<QMessageBox*>(watched)) {
         answerLater();  // from inside its own loop, once that runs
-    } else if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+    } else if (auto* dialog = qobject_cast<QDialog*>(watched);
+               dialog && !qobject_cast<vendilo::ui::TapeWindow*>(dialog)) {
+        // The tape is a window of its own, never modal; any other dialog is a modal thing.
         unexpected_ += "a dialog opened past the port: " + widgetName(dialog) + "; ";
         QPointer<QDialog> shown(dialog);
         QMetaObject::invokeMethod(
