@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include "core/caret_after_rule.h"
 #include "ui/announcer.h"
 #include "ui/band_bar.h"
 #include "ui/caret_blink.h"
@@ -126,13 +127,13 @@ void Form1::Refresh() {
             if (button->text() != caption) {
                 button->setText(caption);
                 // The accessible name says which button this is; the caption is heard here.
-                button->setAccessibleDescription(QString(caption).remove(QLatin1Char('&')));
+                button->setAccessibleDescription(withoutMarkers(caption));
             }
             button->setEnabled(model->Enabled[i]);
         }
     }
     setIconIfChanged(CmdCalculate_, ilMain_.icon(w.CmdCalculate_Picture));
-    setToolTipIfChanged(CmdCalculate_, qs(w.CmdCalculate_ToolTip));
+    setToolTipIfChanged(CmdCalculate_, withoutMarkers(qs(w.CmdCalculate_ToolTip)));
 
     refreshStatusBar();
     refreshResultWorking();
@@ -188,7 +189,7 @@ void Form1::refreshStatusBar() {
     SBar1_->panel(1)->setText(qs(model_.Calculator().Status));
     for (int i = 0; i < StatusBar::kPanelCount; ++i)
         setToolTipIfChanged(SBar1_->panel(i + 1),
-                            qs(w.Panels[static_cast<std::size_t>(i)].tooltip));
+                            withoutMarkers(qs(w.Panels[static_cast<std::size_t>(i)].tooltip)));
     StatusPanel* language = SBar1_->panel(4);
     language->setText(qs(w.Panels[3].text));
     language->setIcon(ilMain_.icon(w.Panels[3].image));
@@ -206,8 +207,12 @@ void Form1::fieldEdited(Field f) {
     const QString shown = widget->toPlainText();
     // The document keeps CR LF as a paragraph: that alone is no change of the text.
     if (shown == NumberField::shownForm(qs(model_.Calculator().Text(f)))) return;
-    model_.Text_Change(f, utf8(NumberField::modelForm(shown)));
+    const std::string typed = utf8(NumberField::modelForm(shown));
+    model_.Text_Change(f, typed);
     Refresh();
+    const std::string& kept = model_.Calculator().Text(f);
+    if (const std::optional<FieldSelection> at = CaretAfterRule(typed, kept))
+        widget->selectModelRange(qs(kept), at->start, at->length);
 }
 
 void Form1::fieldFocused(Field f) {

@@ -93,7 +93,7 @@ void Form1::refreshToolbars() {
     const Form1Model& m = model_;
     for (const ToolBinding& binding : toolButtons_) {
         const ToolButton& button = m.ToolbarOf(binding.toolbar).Button(binding.position);
-        binding.action->setToolTip(qs(button.tooltip));
+        binding.action->setToolTip(withoutMarkers(qs(button.tooltip)));
         binding.action->setChecked(button.pressed);
     }
 }

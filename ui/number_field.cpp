@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -89,13 +90,22 @@ int NumberField::room() const {
 }
 
 void NumberField::paintBorder() {
+    // The focus shows as a border in the highlight colour; without it, a grey line of 3.9:1
+    // against the window stands outside a line of the field's own white.
     QPainter p(this);
-    const QColor colour = palette().color(QPalette::Window).darker(140).lighter(108);
     const int w = width(), h = height();
-    p.fillRect(0, 0, w, kBorder, colour);
-    p.fillRect(0, h - kBorder, w, kBorder, colour);
-    p.fillRect(0, 0, kBorder, h, colour);
-    p.fillRect(w - kBorder, 0, kBorder, h, colour);
+    auto ring = [&](int inset, int thickness, const QColor& colour) {
+        p.fillRect(inset, inset, w - 2 * inset, thickness, colour);
+        p.fillRect(inset, h - inset - thickness, w - 2 * inset, thickness, colour);
+        p.fillRect(inset, inset, thickness, h - 2 * inset, colour);
+        p.fillRect(w - inset - thickness, inset, thickness, h - 2 * inset, colour);
+    };
+    if (hasFocus()) {
+        ring(0, kBorder, palette().color(QPalette::Highlight));
+        return;
+    }
+    ring(0, 1, palette().color(QPalette::Window).darker(200));
+    ring(1, kBorder - 1, palette().color(QPalette::Base));
 }
 
 bool NumberField::event(QEvent* e) {
@@ -115,6 +125,7 @@ bool NumberField::event(QEvent* e) {
 }
 
 void NumberField::keyPressEvent(QKeyEvent* e) {
+    enter();  // a key that came before the event loop ran types over the whole text too
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         emit enterPressed();
@@ -167,12 +178,62 @@ QMenu* NumberField::createEditMenu() {
 
 void NumberField::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
+    update();  // the border shows the focus
     // Coming back from another window or a closed menu is not a new visit to the field.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    // Qt tells a screen reader of the focus only after this handler; a selection made here would
+    // reach it first and be heard without the field's name.
+    entry_ = Entry::Waiting;
+    QMetaObject::invokeMethod(
+        this, [this] { enter(); }, Qt::QueuedConnection);
+}
+
+void NumberField::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    update();
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    entry_ = Entry::None;
+    // Only the field that holds the focus shows a selection.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+void NumberField::enter() {
+    if (entry_ != Entry::Waiting) return;
+    entry_ = Entry::None;
     emit focusReceived();
 }
 
+void NumberField::mousePressEvent(QMouseEvent* e) {
+    // The press that gave the field the focus places the caret; the visit's selection waits for
+    // its release, and a drag keeps what it selects instead.
+    if (entry_ == Entry::Waiting && e->button() == Qt::LeftButton) {
+        entry_ = Entry::Clicking;
+        pressedAt_ = e->position().toPoint();
+    } else {
+        enter();
+    }
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void NumberField::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint moved = e->position().toPoint() - pressedAt_;
+    if (entry_ == Entry::Clicking && moved.manhattanLength() >= QApplication::startDragDistance())
+        entry_ = Entry::None;
+    QPlainTextEdit::mouseMoveEvent(e);
+}
+
+void NumberField::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (entry_ != Entry::Clicking || e->button() != Qt::LeftButton) return;
+    entry_ = Entry::Waiting;
+    enter();
+}
+
 void NumberField::insertFromMimeData(const QMimeData* source) {
+    enter();
     if (!source || !source->hasText()) return;
     QString text = shownForm(source->text());
     const int limit = room();
@@ -190,6 +251,7 @@ void NumberField::insertFromMimeData(const QMimeData* source) {
 }
 
 void NumberField::inputMethodEvent(QInputMethodEvent* e) {
+    enter();
     const QString commit = e->commitString();
     if (commit.isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);

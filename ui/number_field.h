@@ -16,7 +16,7 @@ class NumberField : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kBorder = 1;  // logical pixels
+    static constexpr int kBorder = 2;  // logical pixels
 
     explicit NumberField(QWidget* parent);
 
@@ -48,6 +48,8 @@ public:
     void selectModelRange(const QString& modelText, int start, int length);
 
 signals:
+    // A new visit to the field, sent once the focus event has been delivered: a screen reader
+    // hears the field's name before the selection that the visit makes.
     void focusReceived();
     void enterPressed();
     // The menu key or Shift+F10: the operand's menu is asked for rather than the editing menu.
@@ -57,12 +59,17 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void paintBorder();
+    void enter();      // a visit still waiting is made now
     int room() const;  // characters that may still be typed in place of the selection
 
     bool taken(char32_t character) const { return takes_ && takes_(character); }
@@ -71,6 +78,10 @@ private:
     std::function<bool(char32_t)> takes_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    // A visit waits for the event loop, or for the release of the click that gave the focus.
+    enum class Entry { None, Waiting, Clicking };
+    Entry entry_ = Entry::None;
+    QPoint pressedAt_;
 };
 
 }  // namespace vendilo::ui

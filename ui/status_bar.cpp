@@ -29,9 +29,8 @@ StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
 void StatusPanel::setIcon(const QIcon& icon) {
     if (icon.cacheKey() == icon_.cacheKey()) return;
     icon_ = icon;
-    // The text starts after the picture.
-    const int indent = icon_.isNull() ? 2 : kIconSize + 4;
-    setContentsMargins(indent, 0, 2, 0);
+    // The text starts after the picture, inside the frame: margins would move the frame too.
+    setIndent(icon_.isNull() ? -1 : kIconSize + 4);
     update();
 }
 
@@ -39,7 +38,7 @@ void StatusPanel::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
     if (icon_.isNull()) return;
     QPainter p(this);
-    const QRect box(frameWidth() + 2, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    const QRect box(contentsRect().left() + 2, (height() - kIconSize) / 2, kIconSize, kIconSize);
     icon_.paint(&p, box);
 }
 

@@ -135,7 +135,8 @@ QString AccessibilityTest::menuPath(QAccessibleInterface* item) const {
 void AccessibilityTest::type(Field field, const QString& keys) {
     NumberField* widget = form->field(field);
     widget->clearFocus();
-    widget->setFocus(Qt::TabFocusReason);  // selects the whole text, so typing replaces it
+    widget->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();  // selects the whole text, so typing replaces it
     QTest::keyClicks(widget, keys);
 }
 

@@ -445,6 +445,7 @@ bool EventSource::focusChange(SoakEvent& ev) {
         ev.what = "focus " + widgetName(f) + " (Tab reason)";
         const bool had = f->hasFocus();
         f->setFocus(Qt::TabFocusReason);
+        QCoreApplication::sendPostedEvents();  // the selection follows the focus event
         if (!had) ev.failure += wholeTextSelected(f);
         return true;
     }
@@ -456,6 +457,7 @@ bool EventSource::focusChange(SoakEvent& ev) {
         ev.what = std::string(forward ? "Tab" : "Shift+Tab") + " from " + widgetName(from);
         QWidget* expected = nextInFocusOrder(form_, from, forward);
         key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendPostedEvents();
         QWidget* to = QApplication::focusWidget();
         if (expected && to != expected)
             ev.failure +=

@@ -26,6 +26,9 @@ inline QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A caption shown as a tooltip: without its access-key markers (the texts hold no "&&").
+inline QString tip(std::string_view caption) { return q(caption).remove(QLatin1Char('&')); }
+
 // The ilMain index of the picture an icon shows: 0 for none, -1 for a picture not in the list.
 inline int pictureIndex(const QIcon& icon) {
     if (icon.isNull()) return 0;
@@ -159,7 +162,7 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
             auto* button = qobject_cast<QToolButton*>(
                 bar->widgetForAction(bar->findChild<QAction*>(q(b.key))));
             const QString what = QStringLiteral("%1/%2").arg(QLatin1String(name), q(b.key));
-            expect(what + QStringLiteral(" tooltip"), button->toolTip(), q(b.tooltip));
+            expect(what + QStringLiteral(" tooltip"), button->toolTip(), tip(b.tooltip));
             expect(what + QStringLiteral(" pressed"), QString::number(button->isChecked()),
                    QString::number(b.pressed));
             expect(what + QStringLiteral(" picture"), QString::number(pictureIndex(button->icon())),
@@ -193,7 +196,7 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
     }
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
     expect(QStringLiteral("CmdCalculate tooltip"), calculate->toolTip(),
-           q(m.win.CmdCalculate_ToolTip));
+           tip(m.win.CmdCalculate_ToolTip));
     expect(QStringLiteral("CmdCalculate picture"), QString::number(pictureIndex(calculate->icon())),
            QString::number(m.win.CmdCalculate_Picture));
 
@@ -207,7 +210,7 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
            QString::number(m.win.Panels[3].image));
     for (int i = 1; i <= 4; ++i)
         expect(QStringLiteral("panel %1 tooltip").arg(i), status->panel(i)->toolTip(),
-               q(m.win.Panels[static_cast<std::size_t>(i - 1)].tooltip));
+               tip(m.win.Panels[static_cast<std::size_t>(i - 1)].tooltip));
     return out;
 }
 

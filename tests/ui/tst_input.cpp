@@ -41,6 +41,10 @@ private slots:
     void startTextKeepsItsFirstLineInView_data();
     void startTextKeepsItsFirstLineInView();
     void focusSelectsTheWholeText();
+    void enteringAFieldThenTyping_data();
+    void enteringAFieldThenTyping();
+    void eraseThenType_data();
+    void eraseThenType();
     void undoAndRedoChangeNothing_data();
     void undoAndRedoChangeNothing();
     void enterInAFieldPressesCalculate();
@@ -282,9 +286,126 @@ void InputTest::focusSelectsTheWholeText() {
     QTest::keyClick(f->field(Field::txt1U), Qt::Key_Tab);
     NumberField* txt1D = f->field(Field::txt1D);
     QCOMPARE(QApplication::focusWidget(), txt1D);
+    QCoreApplication::processEvents();  // the selection follows the focus event
     QCOMPARE(txt1D->textCursor().selectedText(), QStringLiteral("25"));
+    // The field the focus left shows no selection.
+    QVERIFY(!f->field(Field::txt1U)->textCursor().hasSelection());
     QTest::keyClicks(txt1D, QStringLiteral("7"));  // replaces the selection
     QCOMPARE(f->modelText(Field::txt1D), QStringLiteral("7"));
+}
+
+void InputTest::enteringAFieldThenTyping_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("expected");  // after "12" was typed there and the focus left
+    const std::pair<Field, const char*> fields[] = {
+        {Field::txt1F, "txt1F"}, {Field::txt1U, "txt1U"}, {Field::txt1D, "txt1D"},
+        {Field::txt2F, "txt2F"}, {Field::txt2U, "txt2U"}, {Field::txt2D, "txt2D"}};
+    // A click, the keyboard and a menu opened by the menu key all leave the whole text to type
+    // over; a drag selects what it drags, and a click in the field that has the focus places the
+    // caret.
+    const char* ways[][2] = {{"click", "3"},
+                             {"Tab", "3"},
+                             {"menu key", "3"},
+                             {"drag over the 1", "32"},
+                             {"click again", "123"}};
+    for (const auto& [field, name] : fields)
+        for (const auto& [way, expected] : ways)
+            QTest::addRow("%s %s", name, way)
+                << field << QString::fromLatin1(way) << QString::fromLatin1(expected);
+    // The start texts, "0" and its line break, are typed over too.
+    QTest::newRow("txt1U start text click") << Field::txt1U << "click start"
+                                            << "3";
+}
+
+void InputTest::enteringAFieldThenTyping() {
+    QFETCH(Field, field);
+    QFETCH(QString, way);
+    QFETCH(QString, expected);
+    f->action(QStringLiteral("mnuNOFC"))->trigger();
+    f->action(QStringLiteral("mnuNOSC"))->trigger();
+    NumberField* widget = f->field(field);
+    if (way != QLatin1String("click start")) f->type(field, QStringLiteral("12"));
+    button("CmdCalculate")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QWidget* view = widget->viewport();
+    auto at = [widget](int position) {
+        QTextCursor cursor = widget->textCursor();
+        cursor.setPosition(position);
+        return widget->cursorRect(cursor).center();
+    };
+    const QPoint pastTheText(view->width() - 4, at(0).y());
+    if (way.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, pastTheText);
+        if (way == QLatin1String("click again"))
+            QTest::mouseClick(view, Qt::LeftButton, {}, pastTheText);
+    } else if (way == QLatin1String("drag over the 1")) {
+        QTest::mousePress(view, Qt::LeftButton, {}, at(0) - QPoint(2, 0));
+        QTest::mouseMove(view, at(1));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at(1));
+    } else {
+        widget->setFocus(Qt::TabFocusReason);
+        if (way == QLatin1String("menu key")) {
+            QTimer::singleShot(0, widget, [] {
+                if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+            });
+            QTest::keyClick(widget, Qt::Key_Menu);
+            // Offscreen, a closed popup hands the activation to nobody; a desktop gives it back,
+            // and with it the focus.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(&f->form);
+            QT_WARNING_POP
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(widget, QStringLiteral("3"));
+    QCOMPARE(f->modelText(field), expected);
+}
+
+void InputTest::eraseThenType_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("erase");  // a key, after the caret was put where it acts
+    QTest::addColumn<QString>("expected");
+    // The "0" or "1" that refills an emptied field is typed over; a leading zero that the rule
+    // drops leaves the caret after the digits.
+    const std::pair<Field, const char*> fields[] = {
+        {Field::txt1U, "numerator"}, {Field::txt2D, "denominator"}, {Field::txt1F, "whole part"}};
+    for (const auto& [field, kind] : fields)
+        for (const char* key : {"Backspace", "Delete", "Ctrl+X"})
+            QTest::addRow("%s %s", kind, key) << field << "5" << key << "8";
+    QTest::newRow("denominator 0 left") << Field::txt1D << "40"
+                                        << "Home Delete"
+                                        << "8";
+    QTest::newRow("leading zero dropped") << Field::txt2U << "105"
+                                          << "Home Delete"
+                                          << "58";
+    QTest::newRow("digits kept as typed") << Field::txt2U << "15"
+                                          << "Backspace"
+                                          << "18";
+}
+
+void InputTest::eraseThenType() {
+    QFETCH(Field, field);
+    QFETCH(QString, before);
+    QFETCH(QString, erase);
+    QFETCH(QString, expected);
+    f->action(QStringLiteral("mnuNOFC"))->trigger();
+    NumberField* widget = f->field(field);
+    f->type(field, before);
+    // Backspace from the end, Delete from the start, a cut of the whole text.
+    if (erase == QLatin1String("Backspace")) QTest::keyClick(widget, Qt::Key_End);
+    if (erase == QLatin1String("Delete")) QTest::keyClick(widget, Qt::Key_Home);
+    if (erase == QLatin1String("Ctrl+X")) widget->selectAll();
+    for (const QString& name : erase.split(QLatin1Char(' '))) {
+        const QKeySequence keys(name);
+        QTest::keyClick(widget, keys[0].key(), keys[0].keyboardModifiers());
+    }
+    QTest::keyClicks(widget, QStringLiteral("8"));
+    QCOMPARE(f->modelText(field), expected);
+    QCOMPARE(widget->toPlainText(), expected);
 }
 
 void InputTest::undoAndRedoChangeNothing_data() {

@@ -2,16 +2,17 @@
 // bars, the fraction bars and the operation glyphs keep the contrast of the layout's own colours
 // against what lies behind them.
 
-#include <cmath>
-
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolBar>
 
+#include "tests/support/contrast.h"
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
 
+using probe::contrast;
+using probe::luminance;
 using vendilo::Field;
 
 namespace {
@@ -35,20 +36,6 @@ QPalette darkPalette() {
     p.setColor(QPalette::Highlight, QColor(42, 130, 218));
     p.setColor(QPalette::HighlightedText, Qt::white);
     return p;
-}
-
-double luminance(QColor c) {
-    auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Black on the layout's light grey is about 17.

@@ -1,6 +1,7 @@
 // Every way to a language or an operation leaves the same window, compared by what the widgets
 // show; the keyboard table acts only for keys that reach the window itself.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -147,6 +148,8 @@ private slots:
     void widgetsShowTheModelsTexts_data();
     void widgetsShowTheModelsTexts();
     void russianRendersEverywhere();
+    void tooltipsLeaveOutTheAccessKeyMarkers_data();
+    void tooltipsLeaveOutTheAccessKeyMarkers();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
     void operationRoutes_data();
@@ -283,7 +286,7 @@ void RoutesTest::widgetsShowTheModelsTexts() {
     auto* status = f->find<StatusBar>(QStringLiteral("SBar1"));
     QCOMPARE(status->panel(1)->text(), QString::fromUtf8(l.ready));
     QCOMPARE(status->panel(4)->text(), QLatin1String(l.lgtKey));
-    QCOMPARE(status->panel(4)->toolTip(), QString::fromUtf8(l.menuTitle));
+    QCOMPARE(status->panel(4)->toolTip(), QString::fromUtf8(l.menuTitle).remove(QLatin1Char('&')));
     QCOMPARE(f->action(QStringLiteral("mnuV"))->text(), QString::fromUtf8(l.viewTitle));
     QCOMPARE(f->find<QMenu>(QStringLiteral("mnuLg"))->title(), QString::fromUtf8(l.menuTitle));
     QCOMPARE(f->find<QMenu>(QStringLiteral("mnuVLg"))->title(), QString::fromUtf8(l.menuTitle));
@@ -340,6 +343,42 @@ void RoutesTest::russianRendersEverywhere() {
     QCOMPARE(panelFont.family(), QStringLiteral("Arial"));
     QCOMPARE(panelFont.pointSize(), 12);
     QCOMPARE(status->panel(1)->text(), QStringLiteral("Готов"));
+}
+
+void RoutesTest::tooltipsLeaveOutTheAccessKeyMarkers_data() {
+    QTest::addColumn<QString>("language");  // its menu item
+    QTest::addColumn<QString>("control");   // "toolbar/key", or a status panel's number
+    QTest::addColumn<QString>("expected");
+    // Composed of captions that mark their access keys; shown and heard without the marks.
+    const char* rows[][3] = {{"mnuRu", "NOFT/tbrPos", "Первое число: Положительное"},
+                             {"mnuRu", "NOST/tbrCom", "Второе число: Составное"},
+                             {"mnuRu", "4", "Язык"},
+                             {"mnuDE", "NOFT/tbrPos", "Erste Zahl: Positiv"},
+                             {"mnuLt", "4", "Kalba"},
+                             {"mnuEn", "NOST/tbrNeg", "Second number: Negative"}};
+    for (const auto& [item, control, expected] : rows)
+        QTest::addRow("%s %s", item, control)
+            << QString::fromLatin1(item) << QString::fromLatin1(control)
+            << QString::fromUtf8(expected);
+}
+
+void RoutesTest::tooltipsLeaveOutTheAccessKeyMarkers() {
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    f = std::make_unique<FormFixture>();
+    f->action(language)->trigger();
+    QWidget* widget = nullptr;
+    if (control.size() == 1) {
+        widget = f->find<StatusBar>(QStringLiteral("SBar1"))->panel(control.toInt());
+    } else {
+        const QStringList path = control.split(QLatin1Char('/'));
+        widget = f->find<QToolBar>(path[0])->widgetForAction(f->toolButton(path[0], path[1]));
+    }
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), expected);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
+             expected);
 }
 
 void RoutesTest::textsFitTheirControls_data() {

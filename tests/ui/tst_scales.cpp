@@ -1,12 +1,16 @@
 // The window drawn at the scale factor this run was started with (QT_SCALE_FACTOR, which Qt
 // reads only before the application starts, so ctest runs this program once per scale): every
-// number field keeps its four borders, and each frame's line runs through its caption with all
-// the frame's controls below it.
+// number field keeps its four borders, the focused one whole in the highlight colour and the
+// others standing out from the window; each frame's line runs through its caption with all the
+// frame's controls below it; and the status bar's pictures stand inside their panels' frames.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
+#include "tests/support/contrast.h"
+#include "ui/status_bar.h"
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
@@ -19,16 +23,14 @@ namespace {
 
 int lightness(QRgb c) { return qGray(c); }
 
-// A row (or column) of the picture counts as a line when nearly all of it, corners aside, is
-// clearly darker than a field's white inside or the window's light grey.
-bool darkRun(const QImage& image, QPoint from, QPoint step, int count) {
-    int dark = 0;
-    for (int i = 0; i < count; ++i) {
-        const QPoint at = from + step * i;
-        if (lightness(image.pixel(at)) < 215) ++dark;
-    }
-    return dark * 10 >= count * 9;
+// Alike, as a colour drawn and the same colour read back from a scaled picture.
+bool near(QColor a, QColor b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40;
 }
+
+const std::pair<Field, const char*> kFields[] = {{Field::txt1F, "txt1F"}, {Field::txt1U, "txt1U"},
+                                                 {Field::txt1D, "txt1D"}, {Field::txt2F, "txt2F"},
+                                                 {Field::txt2U, "txt2U"}, {Field::txt2D, "txt2D"}};
 
 }  // namespace
 
@@ -41,10 +43,22 @@ private slots:
 
     void fieldsKeepTheirFourBorders_data();
     void fieldsKeepTheirFourBorders();
+    void focusShowsOnItsFieldAlone_data();
+    void focusShowsOnItsFieldAlone();
+    void statusPicturesStandInsideTheirFrames_data();
+    void statusPicturesStandInsideTheirFrames();
     void frameLineRunsThroughTheCaption_data();
     void frameLineRunsThroughTheCaption();
 
 private:
+    void grab() {
+        const QPixmap grabbed = f->form.grab();
+        picture = grabbed.toImage();
+        picture.setDevicePixelRatio(grabbed.devicePixelRatio());
+    }
+    // Each side of a field whose outermost whole device pixel line, or the one inside it, does
+    // not have nearly all its pixels passing: empty when all four pass.
+    QStringList failingSides(const QWidget* field, const std::function<bool(QColor)>& passes) const;
     // The control's rectangle in the window picture's device pixels, rounded inwards.
     QRect devicePixels(const QWidget* widget) const {
         const qreal ratio = picture.devicePixelRatio();
@@ -65,42 +79,129 @@ void ScalesTest::init() {
     f->action(QStringLiteral("mnuNOSC"))->trigger();
     f->form.clientArea()->setFocus();
     QTest::qWait(20);
-    const QPixmap grabbed = f->form.grab();
-    picture = grabbed.toImage();
-    picture.setDevicePixelRatio(grabbed.devicePixelRatio());
+    grab();
+}
+
+QStringList ScalesTest::failingSides(const QWidget* field,
+                                     const std::function<bool(QColor)>& passes) const {
+    const QRect r = devicePixels(field);
+    const int inset = qCeil(3 * picture.devicePixelRatio());  // clear of rounded corners
+    const int across = r.width() - 2 * inset, down = r.height() - 2 * inset;
+    auto run = [&](QPoint from, QPoint step, int count) {
+        int passed = 0;
+        for (int i = 0; i < count; ++i) passed += passes(picture.pixelColor(from + step * i));
+        return passed * 10 >= count * 9;
+    };
+    auto edge = [&](QPoint outer, QPoint inward, QPoint along, int count) {
+        return run(outer, along, count) || run(outer + inward, along, count);
+    };
+    QStringList failing;
+    if (!edge(QPoint(r.left() + inset, r.top()), QPoint(0, 1), QPoint(1, 0), across))
+        failing << QStringLiteral("top");
+    if (!edge(QPoint(r.left() + inset, r.bottom()), QPoint(0, -1), QPoint(1, 0), across))
+        failing << QStringLiteral("bottom");
+    if (!edge(QPoint(r.left(), r.top() + inset), QPoint(1, 0), QPoint(0, 1), down))
+        failing << QStringLiteral("left");
+    if (!edge(QPoint(r.right(), r.top() + inset), QPoint(-1, 0), QPoint(0, 1), down))
+        failing << QStringLiteral("right");
+    return failing;
 }
 
 void ScalesTest::fieldsKeepTheirFourBorders_data() {
     QTest::addColumn<Field>("field");
-    const std::pair<Field, const char*> rows[] = {{Field::txt1F, "txt1F"}, {Field::txt1U, "txt1U"},
-                                                  {Field::txt1D, "txt1D"}, {Field::txt2F, "txt2F"},
-                                                  {Field::txt2U, "txt2U"}, {Field::txt2D, "txt2D"}};
-    for (const auto& [field, name] : rows) QTest::newRow(name) << field;
+    for (const auto& [field, name] : kFields) QTest::newRow(name) << field;
 }
 
 void ScalesTest::fieldsKeepTheirFourBorders() {
     QFETCH(Field, field);
     const QWidget* widget = f->field(field);
     QVERIFY(widget->isVisible());
-    const QRect r = devicePixels(widget);
-    const int inset = qCeil(3 * picture.devicePixelRatio());  // clear of rounded corners
-    const int across = r.width() - 2 * inset, down = r.height() - 2 * inset;
-    // The border is the outermost whole device pixel on each side, or the one inside it.
-    auto edge = [&](QPoint outer, QPoint inward, QPoint along, int count) {
-        return darkRun(picture, outer, along, count) ||
-               darkRun(picture, outer + inward, along, count);
-    };
     const qreal scale = picture.devicePixelRatio();
-    QVERIFY2(edge(QPoint(r.left() + inset, r.top()), QPoint(0, 1), QPoint(1, 0), across),
-             qPrintable(QStringLiteral("top border at %1").arg(scale)));
-    QVERIFY2(edge(QPoint(r.left() + inset, r.bottom()), QPoint(0, -1), QPoint(1, 0), across),
-             qPrintable(QStringLiteral("bottom border at %1").arg(scale)));
-    QVERIFY2(edge(QPoint(r.left(), r.top() + inset), QPoint(1, 0), QPoint(0, 1), down),
-             qPrintable(QStringLiteral("left border at %1").arg(scale)));
-    QVERIFY2(edge(QPoint(r.right(), r.top() + inset), QPoint(-1, 0), QPoint(0, 1), down),
-             qPrintable(QStringLiteral("right border at %1").arg(scale)));
+    const QStringList failing =
+        failingSides(widget, [](QColor c) { return lightness(c.rgb()) < 215; });
+    QVERIFY2(failing.isEmpty(),
+             qPrintable(QStringLiteral("%1 border at %2").arg(failing.join(u' ')).arg(scale)));
     // And inside them the field is white: the text area does not cover its own border.
+    const QRect r = devicePixels(widget);
+    const int inset = qCeil(3 * scale);
     QCOMPARE(lightness(picture.pixel(r.right() - 3 * inset, r.center().y())), 255);
+}
+
+void ScalesTest::focusShowsOnItsFieldAlone_data() { fieldsKeepTheirFourBorders_data(); }
+
+void ScalesTest::focusShowsOnItsFieldAlone() {
+    QFETCH(Field, field);
+    // Each field visited once, so that each had its whole text selected.
+    for (const auto& [each, name] : kFields) {
+        f->field(each)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(f->field(each)->textCursor().hasSelection());
+    }
+    f->field(field)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    grab();
+    const qreal scale = picture.devicePixelRatio();
+    const QColor highlight = f->field(field)->palette().color(QPalette::Highlight);
+    for (const auto& [each, name] : kFields) {
+        const QWidget* widget = f->field(each);
+        const QRect r = devicePixels(widget);
+        const QColor window = picture.pixelColor(r.left() - qCeil(4 * scale), r.center().y());
+        if (each == field) {
+            const QStringList failing =
+                failingSides(widget, [&](QColor c) { return near(c, highlight); });
+            QVERIFY2(failing.isEmpty(), qPrintable(QStringLiteral("%1: no focus border %2 at %3")
+                                                       .arg(QLatin1String(name))
+                                                       .arg(failing.join(u' '))
+                                                       .arg(scale)));
+            continue;
+        }
+        const QStringList faint =
+            failingSides(widget, [&](QColor c) { return probe::contrast(c, window) >= 3.0; });
+        QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("%1: %2 border below 3:1 at %3")
+                                                 .arg(QLatin1String(name))
+                                                 .arg(faint.join(u' '))
+                                                 .arg(scale)));
+        // Without the focus a field shows no selection.
+        for (int y = r.top() + qCeil(3 * scale); y < r.bottom() - 3 * scale; ++y)
+            for (int x = r.left() + qCeil(3 * scale); x < r.right() - 3 * scale; ++x)
+                QVERIFY2(
+                    !near(picture.pixelColor(x, y), highlight),
+                    qPrintable(QStringLiteral("%1 shows a selection").arg(QLatin1String(name))));
+    }
+}
+
+void ScalesTest::statusPicturesStandInsideTheirFrames_data() {
+    QTest::addColumn<int>("panel");
+    QTest::newRow("clock") << 3;
+    QTest::newRow("language") << 4;
+}
+
+void ScalesTest::statusPicturesStandInsideTheirFrames() {
+    QFETCH(int, panel);
+    const StatusPanel* widget = f->find<StatusBar>(QStringLiteral("SBar1"))->panel(panel);
+    QVERIFY(!widget->icon().isNull());
+    const QRect r = devicePixels(widget);
+    const qreal scale = picture.devicePixelRatio();
+    const QColor window =
+        picture.pixelColor(r.right() - qCeil(4 * scale), r.top() + qCeil(2 * scale));
+    // From the panel's left, along its middle row: the frame's left edge, a full-height line,
+    // comes before any of the picture.
+    auto line = [&](int x) {
+        int dark = 0;
+        for (int y = r.top() + qCeil(2 * scale); y <= r.bottom() - qCeil(2 * scale); ++y)
+            dark += probe::contrast(picture.pixelColor(x, y), window) > 1.3;
+        return dark * 10 >= (r.height() - qCeil(4 * scale)) * 9;
+    };
+    int frame = -1, picturePixel = -1;
+    for (int x = r.left(); x < r.left() + qCeil(40 * scale) && picturePixel < 0; ++x) {
+        if (frame < 0 && line(x)) frame = x;
+        if (frame >= 0 && x > frame + 1 && !line(x) &&
+            probe::contrast(picture.pixelColor(x, r.center().y()), window) > 1.3)
+            picturePixel = x;
+    }
+    QVERIFY2(frame >= 0 && frame <= r.left() + qCeil(4 * scale),
+             qPrintable(QStringLiteral("frame edge at %1, panel at %2").arg(frame).arg(r.left())));
+    QVERIFY2(picturePixel > frame, "the picture starts before the frame");
 }
 
 void ScalesTest::frameLineRunsThroughTheCaption_data() {

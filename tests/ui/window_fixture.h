@@ -66,6 +66,7 @@ public:
         vendilo::ui::NumberField* widget = field(f);
         widget->clearFocus();
         widget->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();  // the selection follows the focus event
         QTest::keyClicks(widget, keys);
     }
 

@@ -1,0 +1,141 @@
+// What a screen reader is told as the focus enters a field: the focus first, so that it names
+// the field, and then the selection of its whole text, however the field was entered.
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/form1.h"
+#include "ui/number_field.h"
+
+using namespace vendilo::ui;
+
+using vendilo::Field;
+
+Q_DECLARE_METATYPE(vendilo::Field)
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    int start, end;  // of a selection
+};
+
+std::vector<Heard>* heard = nullptr;
+
+void record(QAccessibleEvent* e) {
+    if (!heard) return;
+    Heard h{e->type(), e->object(), -1, -1};
+    if (e->type() == QAccessible::TextSelectionChanged) {
+        auto* s = static_cast<QAccessibleTextSelectionEvent*>(e);
+        h.start = s->selectionStart();
+        h.end = s->selectionEnd();
+    }
+    heard->push_back(h);
+}
+
+}  // namespace
+
+class FieldEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void focusIsHeardBeforeTheSelection_data();
+    void focusIsHeardBeforeTheSelection();
+
+private:
+    std::unique_ptr<Form1> form;
+    std::vector<Heard> events;
+};
+
+void FieldEntryTest::initTestCase() {
+    // As when a screen reader listens: Qt raises its events only then. Without a desktop the
+    // platform's own switch is the only one there is.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(record);
+}
+
+void FieldEntryTest::init() {
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCoreApplication::processEvents();
+    heard = &events;
+}
+
+void FieldEntryTest::cleanup() {
+    heard = nullptr;
+    events.clear();
+    form.reset();
+}
+
+void FieldEntryTest::focusIsHeardBeforeTheSelection_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Tab into txt1D") << Field::txt1D << "Tab";
+    QTest::newRow("Shift+Tab into txt1F") << Field::txt1F << "Shift+Tab";
+    QTest::newRow("click into txt2U") << Field::txt2U << "click";
+    QTest::newRow("focus set on txt2D") << Field::txt2D << "setFocus";
+}
+
+void FieldEntryTest::focusIsHeardBeforeTheSelection() {
+    QFETCH(Field, field);
+    QFETCH(QString, way);
+    form->findChild<QAction*>(QStringLiteral("mnuNOFC"))->trigger();
+    NumberField* widget = form->field(field);
+    // Text that the visit selects: "12" in each field but the untouched whole part.
+    if (field != Field::txt1F) {
+        widget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(widget, QStringLiteral("12"));
+    }
+    QWidget* from = way == QLatin1String("Tab") ? form->field(Field::txt1U)
+                    : way == QLatin1String("Shift+Tab")
+                        ? form->field(Field::txt1U)
+                        : form->findChild<QWidget*>(QStringLiteral("CmdCalculate"));
+    from->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    events.clear();
+
+    if (way == QLatin1String("Tab"))
+        QTest::keyClick(from, Qt::Key_Tab);
+    else if (way == QLatin1String("Shift+Tab"))
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (way == QLatin1String("click"))
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          QPoint(widget->viewport()->width() - 4, 8));
+    else
+        widget->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QCoreApplication::processEvents();
+
+    const int length = static_cast<int>(widget->toPlainText().size());
+    int focusAt = -1, selectedAt = -1;
+    for (int i = 0; i < static_cast<int>(events.size()); ++i) {
+        const Heard& h = events[static_cast<std::size_t>(i)];
+        if (h.object != widget) continue;
+        if (h.type == QAccessible::Focus && focusAt < 0) focusAt = i;
+        if (h.type == QAccessible::TextSelectionChanged) {
+            QVERIFY2(focusAt >= 0, "a selection was heard before the field's focus");
+            if (qMin(h.start, h.end) == 0 && qMax(h.start, h.end) == length) selectedAt = i;
+        }
+    }
+    QVERIFY2(focusAt >= 0, "the focus was not heard");
+    QVERIFY2(selectedAt > focusAt, "the whole text was not heard selected after the focus");
+    QCOMPARE(widget->textCursor().selectedText().size(), length);
+}
+
+QTEST_MAIN(FieldEntryTest)
+#include "tst_field_entry.moc"
