@@ -122,6 +122,8 @@ void CalculatorState::Change(Field f) {
     cached = static_cast<std::int32_t>(Value(f));
 }
 
+bool CalculatorState::HoldsStartText(Field f) const { return Text(f) == kStartText; }
+
 void CalculatorState::GotFocus(Field f, int& selStart, int& selLength) const {
     selStart = 0;
     selLength = static_cast<int>(CharCount(Text(f)));

@@ -120,6 +120,9 @@ public:
     // Entry fields.
     void Change(Field f);
     void GotFocus(Field f, int& selStart, int& selLength) const;
+    // Whether the field still holds its start text, "0" and a line break: the program's own text,
+    // and three characters, so that nothing can be typed beside it.
+    bool HoldsStartText(Field f) const;
 
     // Availability tests.
     void TestFirst();

@@ -144,6 +144,11 @@ void Form1::createFields() {
         const Field f = row.field;
         connect(field, &QPlainTextEdit::textChanged, this, [this, f] { fieldEdited(f); });
         connect(field, &NumberField::focusReceived, this, [this, f] { fieldFocused(f); });
+        // The start text fills the field: a caret beside it could type nothing, so a click
+        // selects it to be typed over, as a visit does.
+        connect(field, &NumberField::clickedInPlace, this, [this, f] {
+            if (model_.Calculator().HoldsStartText(f)) fieldFocused(f);
+        });
         field->setCharacterTaker([this, f](char32_t c) {
             if (!model_.Text_KeyPress(f, c)) return false;
             Refresh();

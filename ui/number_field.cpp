@@ -207,27 +207,36 @@ void NumberField::enter() {
 }
 
 void NumberField::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        pressedAt_ = e->position().toPoint();
+        dragged_ = false;
+    }
     // The press that gave the field the focus places the caret; the visit's selection waits for
     // its release, and a drag keeps what it selects instead.
-    if (entry_ == Entry::Waiting && e->button() == Qt::LeftButton) {
+    if (entry_ == Entry::Waiting && e->button() == Qt::LeftButton)
         entry_ = Entry::Clicking;
-        pressedAt_ = e->position().toPoint();
-    } else {
+    else
         enter();
-    }
     QPlainTextEdit::mousePressEvent(e);
 }
 
 void NumberField::mouseMoveEvent(QMouseEvent* e) {
     const QPoint moved = e->position().toPoint() - pressedAt_;
-    if (entry_ == Entry::Clicking && moved.manhattanLength() >= QApplication::startDragDistance())
-        entry_ = Entry::None;
+    if ((e->buttons() & Qt::LeftButton) &&
+        moved.manhattanLength() >= QApplication::startDragDistance()) {
+        dragged_ = true;
+        if (entry_ == Entry::Clicking) entry_ = Entry::None;
+    }
     QPlainTextEdit::mouseMoveEvent(e);
 }
 
 void NumberField::mouseReleaseEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseReleaseEvent(e);
-    if (entry_ != Entry::Clicking || e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton || dragged_) return;
+    if (entry_ != Entry::Clicking) {
+        emit clickedInPlace();
+        return;
+    }
     entry_ = Entry::Waiting;
     enter();
 }

@@ -54,6 +54,9 @@ signals:
     void enterPressed();
     // The menu key or Shift+F10: the operand's menu is asked for rather than the editing menu.
     void menuKeyPressed();
+    // A click without a drag in the field that already had the focus: the caret is where it
+    // landed.
+    void clickedInPlace();
 
 protected:
     bool event(QEvent* e) override;
@@ -82,6 +85,7 @@ private:
     enum class Entry { None, Waiting, Clicking };
     Entry entry_ = Entry::None;
     QPoint pressedAt_;
+    bool dragged_ = false;  // since the left button went down
 };
 
 }  // namespace vendilo::ui

@@ -313,9 +313,11 @@ void InputTest::enteringAFieldThenTyping_data() {
         for (const auto& [way, expected] : ways)
             QTest::addRow("%s %s", name, way)
                 << field << QString::fromLatin1(way) << QString::fromLatin1(expected);
-    // The start texts, "0" and its line break, are typed over too.
-    QTest::newRow("txt1U start text click") << Field::txt1U << "click start"
-                                            << "3";
+    // The start texts, "0" and its line break, are typed over too, even from a click in the
+    // field that holds the focus, where a caret could type nothing beside them.
+    for (const auto& [field, name] : {fields[0], fields[1], fields[3]})
+        for (const char* way : {"click start", "click again start"})
+            QTest::addRow("%s %s", name, way) << field << QString::fromLatin1(way) << "3";
 }
 
 void InputTest::enteringAFieldThenTyping() {
@@ -325,7 +327,7 @@ void InputTest::enteringAFieldThenTyping() {
     f->action(QStringLiteral("mnuNOFC"))->trigger();
     f->action(QStringLiteral("mnuNOSC"))->trigger();
     NumberField* widget = f->field(field);
-    if (way != QLatin1String("click start")) f->type(field, QStringLiteral("12"));
+    if (!way.endsWith(QLatin1String("start"))) f->type(field, QStringLiteral("12"));
     button("CmdCalculate")->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QWidget* view = widget->viewport();
@@ -337,8 +339,11 @@ void InputTest::enteringAFieldThenTyping() {
     const QPoint pastTheText(view->width() - 4, at(0).y());
     if (way.startsWith(QLatin1String("click"))) {
         QTest::mouseClick(view, Qt::LeftButton, {}, pastTheText);
-        if (way == QLatin1String("click again"))
+        if (way.startsWith(QLatin1String("click again"))) {
             QTest::mouseClick(view, Qt::LeftButton, {}, pastTheText);
+            if (way == QLatin1String("click again"))  // the caret where it was clicked
+                QVERIFY(!widget->textCursor().hasSelection());
+        }
     } else if (way == QLatin1String("drag over the 1")) {
         QTest::mousePress(view, Qt::LeftButton, {}, at(0) - QPoint(2, 0));
         QTest::mouseMove(view, at(1));
