@@ -7,6 +7,23 @@ namespace vendilo::ui {
 
 int CaptionFrame::lineY() const { return fontMetrics().height() / 2; }
 
+QRect CaptionFrame::captionRect() const {
+    if (title().isEmpty()) return {};
+    const int pad = fontMetrics().horizontalAdvance(QLatin1Char(' ')) / 2;
+    return {kCaptionLeft, 0, fontMetrics().horizontalAdvance(title()) + 2 * pad,
+            fontMetrics().height()};
+}
+
+void CaptionFrame::setCaption(const QString& caption) {
+    if (caption == title()) return;
+    const QRect before = captionRect();
+    // QGroupBox draws the whole frame again for a new title, and with it every control inside.
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setTitle(caption);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(before.united(captionRect()));
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor window = palette().color(QPalette::Window);
@@ -25,8 +42,7 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     const QString caption = title();
     if (caption.isEmpty()) return;
     const int pad = fontMetrics().horizontalAdvance(QLatin1Char(' ')) / 2;
-    QRect text(kCaptionLeft, 0, fontMetrics().horizontalAdvance(caption) + 2 * pad,
-               fontMetrics().height());
+    const QRect text = captionRect();
     p.fillRect(text, window);  // the line stops at the caption
     style()->drawItemText(&p, text.adjusted(pad, 0, -pad, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),

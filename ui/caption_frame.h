@@ -15,9 +15,14 @@ public:
 
     // The row of the top line, half the caption's height down.
     int lineY() const;
+    // A new caption draws only the caption's strip again, not the controls the frame holds.
+    void setCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect captionRect() const;  // with the gaps in the line either side of the text
 };
 
 }  // namespace vendilo::ui

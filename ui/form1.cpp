@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +14,7 @@
 #include "core/caret_after_rule.h"
 #include "ui/announcer.h"
 #include "ui/band_bar.h"
+#include "ui/caption_frame.h"
 #include "ui/caret_blink.h"
 #include "ui/key_codes.h"
 #include "ui/layout_palette.h"
@@ -107,7 +107,8 @@ void Form1::Refresh() {
     for (const ToolbarInfo& info : Toolbars())
         bandBar(info.toolbar)->setBandVisible(qs(info.name), m.BandOf(info.toolbar).visible);
 
-    for (std::size_t i = 0; i < fraAll_.size(); ++i) fraAll_[i]->setTitle(qs(w.fraAll_Caption[i]));
+    for (std::size_t i = 0; i < fraAll_.size(); ++i)
+        fraAll_[i]->setCaption(qs(w.fraAll_Caption[i]));
     refreshFields();
     S1_->setVisible(c.S1_Visible);
     S2_->setVisible(c.S2_Visible);
@@ -167,7 +168,7 @@ void Form1::refreshSpokenNames() {
         widget->setAccessibleName(qs(Info(command).spoken.In(lang)));
     for (const ToolBinding& binding : toolButtons_)
         if (const std::optional<Command> command = CommandAt(binding.toolbar, binding.position))
-            binding.action->setText(qs(Info(*command).spoken.In(lang)));
+            binding.button->setAccessibleName(qs(Info(*command).spoken.In(lang)));
     for (const ToolbarInfo& info : Toolbars())
         toolbars_[static_cast<std::size_t>(info.toolbar)]->setAccessibleName(
             qs(info.spoken.In(lang)));
@@ -266,6 +267,14 @@ void Form1::keyPressEvent(QKeyEvent* e) {
     }
     model_.Form_KeyDown(keyCode, shiftBits(e->modifiers()));
     Refresh();
+}
+
+bool Form1::event(QEvent* e) {
+    // Qt's own texts are read where they are shown (a context menu, a message box, the names of
+    // keys in a menu): the language change that Qt sends to every widget would only draw the
+    // whole window again.
+    if (e->type() == QEvent::LanguageChange) return true;
+    return QMainWindow::event(e);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {

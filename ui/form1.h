@@ -16,7 +16,6 @@
 #include "ui/qt_translations.h"
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -25,6 +24,7 @@ class QToolBar;
 namespace vendilo::ui {
 class Announcer;
 class BandBar;
+class CaptionFrame;
 class CaretBlink;
 class MinusBar;
 class NumberField;
@@ -73,6 +73,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -123,7 +124,7 @@ private:
     QWidget* client_ = nullptr;
     BandBar* CBar1_ = nullptr;
     BandBar* CBar2_ = nullptr;
-    std::array<QGroupBox*, 3> fraAll_{};
+    std::array<CaptionFrame*, 3> fraAll_{};
     std::array<NumberField*, vendilo::kFieldCount> fields_{};
     QLabel* lblRU_ = nullptr;
     QLabel* lblRD_ = nullptr;
@@ -141,6 +142,7 @@ private:
 
     struct ToolBinding {
         QAction* action;
+        QWidget* button;
         vendilo::ToolbarId toolbar;
         int position;  // numbered from 1, as the model's toolbar
     };

@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
 #include "i18n/spoken_names.h"
 #include "i18n/working_texts.h"
+#include "ui/caption_frame.h"
 #include "ui/form1.h"
 #include "ui/key_codes.h"
 #include "ui/number_field.h"

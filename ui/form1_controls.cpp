@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,7 +18,7 @@ using vendilo::Field;
 
 namespace {
 
-QGroupBox* createFrame(QWidget* parent, int index, QRect geometry) {
+CaptionFrame* createFrame(QWidget* parent, int index, QRect geometry) {
     auto* frame = new CaptionFrame(parent);
     frame->setObjectName(QStringLiteral("fraAll_%1").arg(index));
     frame->setGeometry(geometry);
@@ -165,7 +164,7 @@ void Form1::createFields() {
 }
 
 void Form1::createResultPanel() {
-    QGroupBox* frame = fraAll_[0];
+    CaptionFrame* frame = fraAll_[0];
     lblRF_ = createResultLabel(frame, "lblRF", twipsRect(840, 480, 1575, 495));
     lblRU_ = createResultLabel(frame, "lblRU", twipsRect(2520, 180, 1575, 495));
     lblRD_ = createResultLabel(frame, "lblRD", twipsRect(2520, 840, 1575, 495));

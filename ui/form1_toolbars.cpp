@@ -74,12 +74,11 @@ void Form1::createToolbars() {
             action->setCheckable(true);
             action->setIcon(ilMain_.icon(button.image));
             toolbar->addAction(action);
-            if (QWidget* widget = toolbar->widgetForAction(action)) {
-                widget->setFixedSize(kButtonSize);
-                // Opaque, so the black glyphs stay readable on the cube background.
-                widget->setAutoFillBackground(true);
-            }
-            toolButtons_.push_back({action, info.toolbar, i});
+            QWidget* widget = toolbar->widgetForAction(action);
+            widget->setFixedSize(kButtonSize);
+            // Opaque, so the black glyphs stay readable on the cube background.
+            widget->setAutoFillBackground(true);
+            toolButtons_.push_back({action, widget, info.toolbar, i});
             const Command c = *command;
             connect(action, &QAction::triggered, this, [this, c] {
                 model_.ClickToolButton(c);
@@ -93,8 +92,12 @@ void Form1::refreshToolbars() {
     const Form1Model& m = model_;
     for (const ToolBinding& binding : toolButtons_) {
         const ToolButton& button = m.ToolbarOf(binding.toolbar).Button(binding.position);
-        binding.action->setToolTip(withoutMarkers(qs(button.tooltip)));
         binding.action->setChecked(button.pressed);
+        // On the button, not its action: any change of an action draws its button again, and a
+        // language switch changes the tooltips of twelve. A changed check mark still copies the
+        // action's empty tooltip onto the button, so this comes after it.
+        const QString tip = withoutMarkers(qs(button.tooltip));
+        if (binding.button->toolTip() != tip) binding.button->setToolTip(tip);
     }
 }
 

@@ -29,6 +29,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
 void StatusPanel::setIcon(const QIcon& icon) {
     if (icon.cacheKey() == icon_.cacheKey()) return;
     icon_ = icon;
+    shown_ = QPixmap();
     // The text starts after the picture, inside the frame: margins would move the frame too.
     setIndent(icon_.isNull() ? -1 : kIconSize + 4);
     update();
@@ -39,7 +40,10 @@ void StatusPanel::paintEvent(QPaintEvent* e) {
     if (icon_.isNull()) return;
     QPainter p(this);
     const QRect box(contentsRect().left() + 2, (height() - kIconSize) / 2, kIconSize, kIconSize);
-    icon_.paint(&p, box);
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio)
+        shown_ = icon_.pixmap(box.size(), ratio);
+    p.drawPixmap(box, shown_);
 }
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
@@ -58,9 +62,11 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     }
     panel(3)->setIcon(clockIcon());
 
-    showTime();
     minuteTimer_.setSingleShot(true);
+    // A coarse timer this long wakes early and then again at its time: one exact wake instead.
+    minuteTimer_.setTimerType(Qt::PreciseTimer);
     connect(&minuteTimer_, &QTimer::timeout, this, &StatusBar::showTime);
+    showTime();
 
     followNumLock(createNumLockSource(this));
 }

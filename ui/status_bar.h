@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -24,6 +25,9 @@ protected:
 
 private:
     QIcon icon_;
+    // Drawn from the icon once: QIcon draws through Qt's pixmap cache, whose flush then wakes the
+    // program 30 s after each minute's new time.
+    QPixmap shown_;
 };
 
 class NumLockSource;

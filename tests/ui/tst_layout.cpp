@@ -214,7 +214,8 @@ void LayoutTest::startPressedButtons() {
     QAction* button = f->toolButton(toolbar, key);
     QVERIFY(button);
     QCOMPARE(button->isChecked(), pressed);
-    QCOMPARE(button->toolTip(), tooltip);
+    // The tooltip is the shown button's own.
+    QCOMPARE(f->find<QToolBar>(toolbar)->widgetForAction(button)->toolTip(), tooltip);
     QVERIFY(!button->icon().isNull());
 }
 

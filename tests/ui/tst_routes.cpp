@@ -5,8 +5,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 #include <QToolTip>
 #include <functional>
+#include <map>
 
 #include "tests/support/window_probe.h"
 #include "window_fixture.h"
@@ -150,6 +156,7 @@ private slots:
     void russianRendersEverywhere();
     void tooltipsLeaveOutTheAccessKeyMarkers_data();
     void tooltipsLeaveOutTheAccessKeyMarkers();
+    void languageSwitchDrawsOnlyWhatChanged();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
     void operationRoutes_data();
@@ -181,6 +188,68 @@ private:
 
     std::unique_ptr<FormFixture> f;
 };
+
+namespace {
+
+// The region each widget was drawn in, by widget.
+class PaintRecorder : public QObject {
+public:
+    std::map<QObject*, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted[watched] += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+}  // namespace
+
+void RoutesTest::languageSwitchDrawsOnlyWhatChanged() {
+    prepare();
+    QWidget* window = &f->form;
+    auto drawAll = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    drawAll();
+    for (const Language& l : kLanguages) {
+        if (l.lang == 1) continue;
+        PaintRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QTest::keyClick(window->windowHandle(), l.shortcut, Qt::ControlModifier);
+        drawAll();
+        qApp->removeEventFilter(&recorder);
+        auto drawn = [&](QWidget* w) { return recorder.painted.count(w) != 0; };
+
+        // What shows the same in every language is not drawn again: the numbers, the operation
+        // and number-option buttons (new tooltips only), the fraction bars.
+        // (The focused field txt1U draws its caret again: the key restarts its blink.)
+        for (vendilo::Field field : {Field::txt1D, Field::txt2U, Field::txt2D})
+            QVERIFY2(!drawn(f->field(field)->viewport()), l.lgtKey);
+        for (const char* label : {"lblRU", "lblRD", "Line1", "Line3"})
+            QVERIFY2(!drawn(f->find(QLatin1String(label))), label);
+        for (const char* bar : {"MOT", "NOFT", "NOST"})
+            for (QToolButton* button :
+                 f->find<QToolBar>(QLatin1String(bar))->findChildren<QToolButton*>())
+                QVERIFY2(!drawn(button), bar);
+        // A frame draws its caption's strip and what lies behind its buttons' new captions.
+        for (const char* frame : {"fraAll_0", "fraAll_1", "fraAll_2"}) {
+            auto* box = f->find<QGroupBox>(QLatin1String(frame));
+            QVERIFY2(drawn(box), frame);
+            QRegion rest = recorder.painted[box];
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                rest -= button->geometry();
+            QVERIFY2(rest.boundingRect().bottom() < box->fontMetrics().height(), frame);
+        }
+        QVERIFY(drawn(f->find(QStringLiteral("Cmd1_0"))));  // its caption changed
+
+        // And the screen holds what a full drawing of the window shows.
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
 
 void RoutesTest::languageRoutes_data() {
     QTest::addColumn<int>("lang");
