@@ -145,6 +145,8 @@ private:
         QWidget* button;
         vendilo::ToolbarId toolbar;
         int position;  // numbered from 1, as the model's toolbar
+        std::string tooltip{};
+        QString tip{};
     };
     std::vector<ToolBinding> toolButtons_;
     std::array<QToolBar*, 5> toolbars_{};  // by ToolbarId; [0] for None stays empty
@@ -160,14 +162,18 @@ private:
     std::uint64_t workingRevision_ = 0;  // of the result's working as its tooltip shows it
     int workingLang_ = 0;
 
+    // The captions and tooltips keep the model's text they show: a keystroke compares those
+    // rather than making every text again to compare it.
     struct MenuBinding {
         QAction* action;
         vendilo::MenuItemRef item;
+        std::string shown{};
     };
     std::vector<MenuBinding> menuItems_;
     struct CaptionBinding {
         QAction* action;
         vendilo::Command command;
+        std::string shown{};
     };
     std::vector<CaptionBinding> ownItems_;  // captions from the small text table
     // The widgets whose context menu and menu keys open one of the context menus.

@@ -71,15 +71,21 @@ void Form1::createMenus() {
 
 void Form1::refreshMenus() {
     const Form1Model& m = model_;
-    for (const MenuBinding& binding : menuItems_) {
+    for (MenuBinding& binding : menuItems_) {
         const MenuItem& item = m.Item(binding.item);
-        binding.action->setText(qs(item.caption));
+        if (binding.shown != item.caption) {
+            binding.shown = item.caption;
+            binding.action->setText(qs(item.caption));
+        }
         if (binding.action->isCheckable()) binding.action->setChecked(item.checked);
         binding.action->setVisible(item.visible);
     }
-    for (const CaptionBinding& binding : ownItems_) {
-        binding.action->setText(qs(m.Caption(binding.command)));
+    for (CaptionBinding& binding : ownItems_) {
         binding.action->setEnabled(m.Available(binding.command));
+        const std::string_view caption = m.Caption(binding.command);
+        if (binding.shown == caption) continue;
+        binding.shown = caption;
+        binding.action->setText(qs(caption));
     }
     const WindowState& w = m.Window();
     const bool anyMenu = w.mnuMO.visible || w.mnuNO.visible || w.mnuLg.visible;

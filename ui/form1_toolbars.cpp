@@ -90,14 +90,17 @@ void Form1::createToolbars() {
 
 void Form1::refreshToolbars() {
     const Form1Model& m = model_;
-    for (const ToolBinding& binding : toolButtons_) {
+    for (ToolBinding& binding : toolButtons_) {
         const ToolButton& button = m.ToolbarOf(binding.toolbar).Button(binding.position);
         binding.action->setChecked(button.pressed);
         // On the button, not its action: any change of an action draws its button again, and a
         // language switch changes the tooltips of twelve. A changed check mark still copies the
         // action's empty tooltip onto the button, so this comes after it.
-        const QString tip = withoutMarkers(qs(button.tooltip));
-        if (binding.button->toolTip() != tip) binding.button->setToolTip(tip);
+        if (binding.tooltip != button.tooltip) {
+            binding.tooltip = button.tooltip;
+            binding.tip = withoutMarkers(qs(button.tooltip));
+        }
+        if (binding.button->toolTip() != binding.tip) binding.button->setToolTip(binding.tip);
     }
 }
 
