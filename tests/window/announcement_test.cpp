@@ -11,12 +11,7 @@
 namespace vendilo {
 namespace {
 
-class StringClipboard : public ClipboardPort {
-public:
-    std::string ReadText() override { return text; }
-    void WriteText(std::string_view t) override { text = t; }
-    std::string text;
-};
+using form_test::StringClipboard;
 
 class AnnouncementTest : public ::testing::Test {
 public:

@@ -1,10 +1,12 @@
 #pragma once
-// Shared by the command tests: the recording port, and a dump of every member of the model so
-// two ways of reaching a command can be compared whole.
+// Shared by the command tests: the recording port, a clipboard that is a string, and a dump of
+// every member of the model so two ways of reaching a command can be compared whole.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/window/clipboard_port.h"
 #include "core/window/form1_model.h"
 #include "tests/support/recording_port.h"
 
@@ -12,6 +14,13 @@ namespace vendilo::form_test {
 
 using check::RecordingPort;
 using check::ShownMessage;
+
+class StringClipboard : public ClipboardPort {
+public:
+    std::string ReadText() override { return text; }
+    void WriteText(std::string_view t) override { text = t; }
+    std::string text;
+};
 
 // A loaded model, as the window has it once it is shown.
 Form1Model Loaded();

@@ -13,13 +13,7 @@ namespace {
 using form_test::ChangedNames;
 using form_test::Loaded;
 using form_test::Snapshot;
-
-class StringClipboard : public ClipboardPort {
-public:
-    std::string ReadText() override { return text; }
-    void WriteText(std::string_view t) override { text = t; }
-    std::string text;
-};
+using form_test::StringClipboard;
 
 class ResultCommandsTest : public ::testing::Test {
 protected:

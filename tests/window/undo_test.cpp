@@ -16,13 +16,7 @@ namespace {
 using form_test::ChangedNames;
 using form_test::Loaded;
 using form_test::Snapshot;
-
-class StringClipboard : public ClipboardPort {
-public:
-    std::string ReadText() override { return text; }
-    void WriteText(std::string_view t) override { text = t; }
-    std::string text;
-};
+using form_test::StringClipboard;
 
 // What an undo may leave changed: the status says what was done, the tape keeps what it
 // recorded, and what became of the last paste, where the focus was sent and what a screen reader
