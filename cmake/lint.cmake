@@ -13,7 +13,8 @@ add_test(NAME lint_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${VENDILO_C
 set_tests_properties(lint_format PROPERTIES LABELS lint)
 
 # clang-tidy over each of our sources as a test of its own, so that ctest spreads them over the
-# cores beside the other tests; headers are checked through the sources that include them.
+# cores beside the other tests; headers are checked through the sources that include them. Each
+# takes seconds, so they start before the short tests (COST), which then fill the cores' tails.
 # Our own sources only: moc's output is not ours to tidy.
 find_program(CLANG_TIDY clang-tidy REQUIRED)
 file(GLOB_RECURSE VENDILO_TIDY_SOURCES LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}
@@ -24,5 +25,5 @@ file(GLOB_RECURSE VENDILO_TIDY_SOURCES LIST_DIRECTORIES false RELATIVE ${PROJECT
 foreach(source ${VENDILO_TIDY_SOURCES})
   add_test(NAME lint_tidy:${source}
            COMMAND ${CLANG_TIDY} -quiet -p ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/${source})
-  set_tests_properties(lint_tidy:${source} PROPERTIES LABELS lint TIMEOUT 600)
+  set_tests_properties(lint_tidy:${source} PROPERTIES LABELS lint TIMEOUT 600 COST 10)
 endforeach()
