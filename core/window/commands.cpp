@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/window/command_checks.h"
 #include "core/window/form1_model.h"
 
 namespace vendilo {
@@ -552,93 +553,18 @@ constexpr std::array kToolbars{
                            "Antro skaičiaus parinktys", "Optionen der zweiten Zahl"}},
 };
 
-constexpr bool InOrder() {
-    for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (kCommands[i].command != static_cast<Command>(i)) return false;
-    // Menus and toolbars are numbered from 1: 0 is None.
-    for (std::size_t i = 0; i < kMenus.size(); ++i)
-        if (kMenus[i].menu != static_cast<Menu>(i + 1)) return false;
-    for (std::size_t i = 0; i < kToolbars.size(); ++i)
-        if (kToolbars[i].toolbar != static_cast<ToolbarId>(i + 1)) return false;
-    return true;
-}
-
-constexpr bool operator==(KeyChord a, KeyChord b) {
-    return a.keyCode == b.keyCode && a.shift == b.shift;
-}
-
-// True when no two rows share a non-empty value of the member.
-template <typename Value>
-constexpr bool Unique(Value (*of)(const CommandInfo&), Value none) {
-    for (std::size_t i = 0; i < kCommands.size(); ++i)
-        for (std::size_t j = i + 1; j < kCommands.size(); ++j)
-            if (!(of(kCommands[i]) == none) && of(kCommands[i]) == of(kCommands[j])) return false;
-    return true;
-}
-
-// Both shortcuts of every row together: no key reaches two commands, and a second shortcut comes
-// only with a first.
-constexpr bool ShortcutsUnique() {
-    std::array<KeyChord, 2 * kCommandCount> keys{};
-    std::size_t n = 0;
-    for (const CommandInfo& c : kCommands) {
-        if (c.shortcut.empty() && !c.altShortcut.empty()) return false;
-        for (KeyChord k : {c.shortcut, c.altShortcut}) {
-            if (k.empty()) continue;
-            for (std::size_t i = 0; i < n; ++i)
-                if (keys[i] == k) return false;
-            keys[n++] = k;
-        }
-    }
-    return true;
-}
-
-constexpr bool SpokenInEveryLanguage(const Localized& name) {
-    return !name.en.empty() && !name.ru.empty() && !name.lt.empty() && !name.de.empty();
-}
-
-// A menu item has its own caption or a record that holds one, never both; a push button has
-// no record; and every command is reached by a menu item or a push button.
-constexpr bool CaptionsAndRecords() {
-    for (const CommandInfo& c : kCommands) {
-        const bool item = !c.menuItem.empty();
-        if (!item && c.pushButton.empty()) return false;
-        if (item != (c.menu != Menu::None)) return false;
-        if (item && c.caption.has_value() == !c.item.empty()) return false;
-        if (!item && !c.item.empty()) return false;
-        if (!SpokenInEveryLanguage(c.spoken)) return false;
-    }
-    for (const MenuInfo& m : kMenus)
-        if (!m.popupOnly && m.item.empty()) return false;
-    return true;
-}
-
-// A toolbar button has a position, a key and a picture; no two share a place or a key.
-constexpr bool ToolButtons() {
-    for (const CommandInfo& c : kCommands) {
-        const bool button = c.toolbar != ToolbarId::None;
-        if (button != (c.toolPosition > 0) || button != !c.toolKey.empty() ||
-            button != (c.picture > 0))
-            return false;
-        for (const CommandInfo& d : kCommands) {
-            if (&c == &d || !button || c.toolbar != d.toolbar) continue;
-            if (c.toolPosition == d.toolPosition || c.toolKey == d.toolKey) return false;
-        }
-    }
-    return true;
-}
-
 static_assert(kCommands.size() == kCommandCount && kMenus.size() + 1 == kMenuCount);
-static_assert(InOrder(), "one row per command, menu and toolbar, in the order of their enums");
-static_assert(ShortcutsUnique(), "two commands with one shortcut");
-static_assert(Unique<KeyChord>([](const CommandInfo& c) { return c.tableKey; }, {}),
+static_assert(checks::InOrder(kCommands, kMenus, kToolbars),
+              "one row per command, menu and toolbar, in the order of their enums");
+static_assert(checks::ShortcutsUnique(kCommands), "two commands with one shortcut");
+static_assert(checks::Unique(kCommands, checks::TableKey),
               "two commands with one key in the keyboard table");
-static_assert(Unique<std::string_view>([](const CommandInfo& c) { return c.menuItem; }, {}),
-              "two menu items with one name");
-static_assert(Unique<std::string_view>([](const CommandInfo& c) { return c.pushButton; }, {}),
-              "two push buttons with one name");
-static_assert(CaptionsAndRecords(), "a menu item without a caption, or a command nothing reaches");
-static_assert(ToolButtons(), "a toolbar button without its place, key or picture, or a clash");
+static_assert(checks::Unique(kCommands, checks::MenuItemName), "two menu items with one name");
+static_assert(checks::Unique(kCommands, checks::PushButtonName), "two push buttons with one name");
+static_assert(checks::CaptionsAndRecords(kCommands, kMenus),
+              "a menu item without a caption, or a command nothing reaches");
+static_assert(checks::ToolButtons(kCommands),
+              "a toolbar button without its place, key or picture, or a clash");
 
 }  // namespace
 
