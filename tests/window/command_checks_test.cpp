@@ -65,11 +65,15 @@ struct Mistake {
 };
 
 const Mistake kMistakes[] = {
+    // The first row, which a loop that starts one late would miss.
+    {"the first command row names the second's command", Rule::InOrder,
+     [](Tables& t) { t.commands[0].command = t.commands[1].command; }},
+    {"the first menu row names the second's menu", Rule::InOrder,
+     [](Tables& t) { t.menus[0].menu = t.menus[1].menu; }},
+    {"the first toolbar row names the second's toolbar", Rule::InOrder,
+     [](Tables& t) { t.toolbars[0].toolbar = t.toolbars[1].toolbar; }},
     {"two commands swapped", Rule::InOrder,
      [](Tables& t) { std::swap(t.commands[0], t.commands[1]); }},
-    {"two menus swapped", Rule::InOrder, [](Tables& t) { std::swap(t.menus[0], t.menus[1]); }},
-    {"two toolbars swapped", Rule::InOrder,
-     [](Tables& t) { std::swap(t.toolbars[0], t.toolbars[1]); }},
 
     {"one shortcut on two rows", Rule::Shortcuts,
      [](Tables& t) { t.first(HasShortcut, 1).shortcut = t.first(HasShortcut).shortcut; }},
