@@ -10,6 +10,7 @@
 #include "ui/quit_on_signal.h"
 #include "ui/start_failure.h"
 #include "ui/start_position.h"
+#include "ui/wayland_fixed_size.h"
 
 int main(int argc, char* argv[]) {
     if (const auto refusal = vendilo::ui::refusalBeforeStart(argc, argv)) {
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.vendilo.Vendilo"));
     QApplication::setWindowIcon(vendilo::ui::windowIcon());
     vendilo::ui::QuitOnSignal quitOnSignal;
+    vendilo::ui::WaylandFixedSize fixedSize;
 
     vendilo::ui::PluginsAfterFirstFrame plugins;
     if (const std::string& problem = fonts.wait(); !problem.empty())

@@ -5,7 +5,8 @@ tells the compositor), maps and paints, that a calculation made through the acce
 shows its result, and that the program ends cleanly when asked to.
 
 With "keyboard" (under weston_session.sh --keyboard) it also presses Num Lock on the seat's
-keyboard and checks that the status bar follows it.
+keyboard and checks that the status bar follows it, and presses the maximize button of the
+window's title bar and of a message box's, which must leave both as they are.
 
 usage: weston_session.sh [--xwayland | --keyboard] wayland_test.py VENDILO [xwayland | keyboard]"""
 
@@ -120,6 +121,40 @@ def painted_box(shot, background, skip=(0, 0, 0, 0)):
     return (left, top, right - left + 1, bottom - top + 1), len(colours)
 
 
+def changed_box(before, after, skip):
+    """The box around every pixel that differs between two screenshots, outside the box skip."""
+    a, b = before.get_pixels(), after.get_pixels()
+    stride, channels = after.get_rowstride(), after.get_n_channels()
+    left, top, right, bottom = after.get_width(), after.get_height(), -1, -1
+    for y in range(after.get_height()):
+        row = slice(y * stride, y * stride + after.get_width() * channels)
+        if a[row] == b[row]:
+            continue
+        for x in range(after.get_width()):
+            i = y * stride + x * channels
+            inside = skip[0] <= x < skip[0] + skip[2] and skip[1] <= y < skip[1] + skip[3]
+            if a[i:i + 3] != b[i:i + 3] and not inside:
+                left, right = min(left, x), max(right, x)
+                top, bottom = min(top, y), max(bottom, y)
+    return left, top, right - left + 1, bottom - top + 1
+
+
+def click(x, y):
+    """A left click through the seat's pointer. The pointer leaves Weston's output first: only
+    coming back in makes Weston look again for the surface under it."""
+    env = dict(os.environ, DISPLAY=os.environ["WESTON_SESSION_KEYBOARD"])
+    for args in (["mousemove", "--sync", "1200", "1000"], ["mousemove", "--sync", str(x), str(y)],
+                 ["click", "1"]):
+        subprocess.run(["xdotool"] + args, check=True, env=env)
+        time.sleep(0.2)
+
+
+def press_maximize(box):
+    """Qt's own title bar (drawn on Wayland) puts its maximize button 40 pixels left of the
+    frame's right edge, 15 below its top."""
+    click(box[0] + box[2] - 40, box[1] + 15)
+
+
 def main():
     program = sys.argv[1]
     mode = sys.argv[2] if len(sys.argv) > 2 else "native"
@@ -191,6 +226,46 @@ def main():
         denominator = find(app, "label", description="Result denominator")
         wait_for("5/6", lambda: numerator.get_name() == "5" and denominator.get_name() == "6")
         check(True, "1/2 + 1/3 shows 5/6")
+
+        if mode == "keyboard":
+            # The title bar shows a maximize button even on a window of fixed size; pressed, it
+            # must leave the window as it is (Weston ends a client that keeps its size when
+            # maximized).
+            press_maximize(box)
+            wait_for("the request to maximize", lambda: protocol().count(".set_maximized()") == 1)
+            time.sleep(1)
+            check(proc.poll() is None, "the window's maximize button leaves the program running")
+            now = painted_box(screenshot(shots), background, pointer)[0]
+            check(now[:2] == box[:2],
+                  "and the window where it was")
+            # The same for a message box: the division by zero's.
+            subprocess.run(["xdotool", "key", "ctrl+d"], check=True,
+                           env=dict(os.environ, DISPLAY=os.environ["WESTON_SESSION_KEYBOARD"]))
+            divisor = find(app, "text", name="Second number numerator")
+            # An emptied numerator is written back as 0.
+            Atspi.EditableText.delete_text(divisor, 0, len(Atspi.Text.get_text(divisor, 0, -1)))
+            wait_for("0 as the divisor",
+                     lambda: Atspi.Text.get_text(divisor, 0, -1).rstrip("\n") == "0")
+            time.sleep(0.5)
+            before = screenshot(shots)
+            press(find(app, "push button", name="Calculate"))
+            alert = wait_for("message box", lambda: find(app, "alert"))
+            time.sleep(0.5)
+            # Where it shows: its bottom right corner is where the screen changed last (outside
+            # the window's title bar, which greys as the window loses the focus); its size is its
+            # own with the decorations the window's has.
+            changed = changed_box(before, screenshot(shots), (box[0], box[1], box[2], 30))
+            inner = alert.get_extents(Atspi.CoordType.WINDOW)
+            outer = (inner.width + box[2] - width, inner.height + box[3] - height)
+            right, bottom = changed[0] + changed[2], changed[1] + changed[3]
+            press_maximize((right - outer[0], bottom - outer[1]) + outer)
+            wait_for("the message box's request to maximize",
+                     lambda: protocol().count(".set_maximized()") == 2)
+            time.sleep(1)
+            check(proc.poll() is None, "the message box's maximize button leaves it running")
+            press(wait_for("OK button", lambda: find(alert, "push button")))
+            wait_for("message box closed", lambda: find(app, "alert") is None)
+            check(True, "the message box closes")
     finally:
         if proc.poll() is None:
             proc.send_signal(signal.SIGTERM)

@@ -44,10 +44,13 @@ export XDG_CACHE_HOME="$session/home/.cache" XDG_DATA_HOME="$session/home/.local
 export GSETTINGS_BACKEND=memory
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-# A plain background and no panel: every other pixel on the output is a client's.
+# A plain background, no panel and no on-screen keyboard: every other pixel on the output is a
+# client's.
 cat >"$session/weston.ini" <<'INI'
 [core]
 idle-time=0
+[input-method]
+path=
 [shell]
 background-color=0xff204060
 panel-position=none
