@@ -376,7 +376,8 @@ void WorkingTest::tapeCopyClearAndLanguage() {
     QCOMPARE(tape()->text()->toPlainText(), QStringLiteral("1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25"));
     QCOMPARE(tape()->clearButton()->text(), QStringLiteral("&Išvalyti"));
     QCOMPARE(tape()->windowTitle(), QStringLiteral("Juosta — Vendilo"));
-    // Ctrl+Shift+C works in the tape window too.
+    // Ctrl+Shift+C works in the tape window too, while it is the active window.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(tape()));
     QApplication::clipboard()->clear();
     QTest::keyClick(tape()->text(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("-2/8"));
