@@ -92,6 +92,7 @@ private slots:
     void pasteRefusalShowsWhy();
     void tapeOpensListsAndCloses();
     void tapeCopyClearAndLanguage();
+    void showTapeInTheTapeBringsBackItsNewest();
     void tapeKeepsUpPastItsLimit();
 
 private:
@@ -384,6 +385,23 @@ void WorkingTest::tapeCopyClearAndLanguage() {
     QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
     QCOMPARE(tape()->text()->toPlainText(), QString());
     QCOMPARE(f->form.model().TapeRecord().Count(), std::size_t(0));
+}
+
+// Ctrl+Shift+T acts in the tape window too: from its buttons, or scrolled back, it goes to the
+// newest entry in the text.
+void WorkingTest::showTapeInTheTapeBringsBackItsNewest() {
+    for (int i = 0; i < 40; ++i)
+        QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(tape()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(tape()));
+    QScrollBar* bar = tape()->text()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    tape()->copyButton()->setFocus(Qt::TabFocusReason);
+    bar->setValue(0);
+    QTest::keyClick(tape()->copyButton(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape()->text()));
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 // Past 10,000 entries the oldest lines go and the note on the first line counts them, without
