@@ -236,8 +236,7 @@ def main():
             time.sleep(1)
             check(proc.poll() is None, "the window's maximize button leaves the program running")
             now = painted_box(screenshot(shots), background, pointer)[0]
-            check(now[:2] == box[:2],
-                  "and the window where it was")
+            check(now[:2] == box[:2], "and the window where it was")
             # The same for a message box: the division by zero's.
             subprocess.run(["xdotool", "key", "ctrl+d"], check=True,
                            env=dict(os.environ, DISPLAY=os.environ["WESTON_SESSION_KEYBOARD"]))
@@ -250,13 +249,14 @@ def main():
             before = screenshot(shots)
             press(find(app, "push button", name="Calculate"))
             alert = wait_for("message box", lambda: find(app, "alert"))
-            time.sleep(0.5)
             # Where it shows: its bottom right corner is where the screen changed last (outside
-            # the window's title bar, which greys as the window loses the focus); its size is its
-            # own with the decorations the window's has.
-            changed = changed_box(before, screenshot(shots), (box[0], box[1], box[2], 30))
+            # the window's title bar, which greys as the window loses the focus), once a box of
+            # its size has changed; its size is its own with the decorations the window's has.
             inner = alert.get_extents(Atspi.CoordType.WINDOW)
             outer = (inner.width + box[2] - width, inner.height + box[3] - height)
+            changed = wait_for("message box on the screen", lambda: (
+                lambda c: c if c[2] >= outer[0] and c[3] >= outer[1] else None)(
+                    changed_box(before, screenshot(shots), (box[0], box[1], box[2], 30))))
             right, bottom = changed[0] + changed[2], changed[1] + changed[3]
             press_maximize((right - outer[0], bottom - outer[1]) + outer)
             wait_for("the message box's request to maximize",
