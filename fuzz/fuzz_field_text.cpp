@@ -12,23 +12,16 @@
 
 #include "core/calculator_state.h"
 #include "core/field_text.h"
+#include "fuzz/require.h"
 #include "tests/support/escape.h"
 #include "tests/support/exact_reference.h"
 #include "tests/support/field_facts.h"
 
 using namespace vendilo;
 using check::Canonical;
+using vendilo::fuzz::Require;
 
-namespace {
-
-void Require(bool ok, const char* what, std::string_view text) {
-    if (ok) return;
-    std::fprintf(stderr, "%s, for the text of %zu bytes: %s\n", what, text.size(),
-                 check::Quoted(text, check::Bytes::Hex).c_str());
-    std::abort();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -14,18 +14,13 @@
 
 #include "core/field_text.h"
 #include "core/pasted_number.h"
+#include "fuzz/require.h"
 #include "tests/support/escape.h"
 
 using namespace vendilo;
+using vendilo::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char* what, std::string_view text) {
-    if (ok) return;
-    std::fprintf(stderr, "%s, for the text of %zu bytes: %s\n", what, text.size(),
-                 check::Quoted(text, check::Bytes::Hex).c_str());
-    std::abort();
-}
 
 mpq_class ValueOf(const Term& t) {
     mpq_class v(mpz_class(static_cast<long>(ImproperOf(t))),

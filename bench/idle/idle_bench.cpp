@@ -12,18 +12,11 @@
 #include <string>
 #include <thread>
 
-namespace {
+#include "bench/launch.h"
 
-pid_t start(const char* program) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
+using vendilo::bench::StartQuietly;
+
+namespace {
 
 // The main thread's voluntary context switches: each one is a sleep that something ended.
 long wakeups(pid_t pid) {
@@ -54,7 +47,7 @@ int main(int argc, char* argv[]) {
         const char* name;
         pid_t pid;
         long before = 0, after = 0;
-    } programs[] = {{"vendilo", start(argv[1])}, {"empty Qt window", start(argv[2])}};
+    } programs[] = {{"vendilo", StartQuietly(argv[1])}, {"empty Qt window", StartQuietly(argv[2])}};
 
     // Longer than the caret takes to stop blinking (10 s) and than the first flush of Qt's pixmap
     // cache (30 s after the first drawing), which ends its timer once nothing more is drawn.

@@ -25,6 +25,11 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+#include "bench/launch.h"
+
+using vendilo::bench::Median;
+using vendilo::bench::StartQuietly;
+
 namespace {
 
 constexpr double kQuietMs = 40;      // a drawing has ended after this long without damage
@@ -198,23 +203,6 @@ double percentile(std::vector<double> v, double p) {
         static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size())));
     return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
 }
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-pid_t start(const char* program) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -232,7 +220,7 @@ int main(int argc, char* argv[]) {
     }
     XDamageQueryVersion(display, &major, &minor);
 
-    const pid_t pids[] = {start(argv[1]), start(argv[2])};
+    const pid_t pids[] = {StartQuietly(argv[1]), StartQuietly(argv[2])};
     Watched real, floor;
     real.window = findWindow("Vendilo");
     floor.window = findWindow("One field");
@@ -286,9 +274,9 @@ int main(int argc, char* argv[]) {
                 continue;
             }
             std::vector<double> rects(c.rects.begin(), c.rects.end());
-            medians.push_back(median(c.firstMs));
+            medians.push_back(Median(c.firstMs));
             std::printf("%-36s %9.3f %9.3f %8d %6.0f\n", c.label, medians.back(),
-                        percentile(c.firstMs, 95), c.timeouts, median(rects));
+                        percentile(c.firstMs, 95), c.timeouts, Median(rects));
         }
         std::printf("keystroke to paint / Qt floor: %.2f (goal 1.15; p95 goal 2 ms)\n",
                     medians[0] / medians[3]);

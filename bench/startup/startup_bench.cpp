@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/launch.h"
+
+using vendilo::bench::Median;
+
 namespace {
 
 constexpr int kTimeoutMs = 20000;
@@ -85,12 +89,6 @@ std::optional<Launch> launch(const char* program) {
     return Launch{static_cast<double>(mapped - start) / 1e6,
                   static_cast<double>(frame - start) / 1e6,
                   static_cast<double>(usage.ru_maxrss) / 1024.0, widgets, hung};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The middle half of the launches, as "(low-high)".
@@ -162,13 +160,13 @@ int main(int argc, char* argv[]) {
                 "widgets");
     for (const Series& s : series)
         std::printf("%-13s %5.1f ms %-13s %5.1f ms %-13s %5.1f MiB %-13s %4ld\n", s.name,
-                    median(s.mapped), quartiles(s.mapped, 1).c_str(), median(s.frame),
-                    quartiles(s.frame, 1).c_str(), median(s.mib), quartiles(s.mib, 1).c_str(),
+                    Median(s.mapped), quartiles(s.mapped, 1).c_str(), Median(s.frame),
+                    quartiles(s.frame, 1).c_str(), Median(s.mib), quartiles(s.mib, 1).c_str(),
                     s.widgets);
     std::printf("first frame / empty window: %.2f   (goal 1.50)\n",
-                median(real.frame) / median(empty.frame));
+                Median(real.frame) / Median(empty.frame));
     std::printf("peak memory / empty window: %.2f   (goal 1.15)\n",
-                median(real.mib) / median(empty.mib));
+                Median(real.mib) / Median(empty.mib));
     if (hungAtExit > 0)
         std::printf("%d launches hung in their exit after the frame and were ended\n", hungAtExit);
     return 0;
