@@ -66,7 +66,12 @@ if [ "$mode" = --keyboard ]; then
   export WESTON_SESSION_KEYBOARD
   backend=(--backend=x11-backend.so)
 fi
-[ "$mode" = --xwayland ] && backend+=(--xwayland)
+if [ "$mode" = --xwayland ]; then
+  backend+=(--xwayland)
+  # Weston binds XWayland's socket in /tmp/.X11-unix but, unlike an X server, never makes the
+  # folder; mkdir leaves one that is there as it is.
+  mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+fi
 DISPLAY=${WESTON_SESSION_KEYBOARD:-} weston "${backend[@]}" --use-pixman --debug --width=1024 \
   --height=768 --config="$session/weston.ini" --socket=vendilo-test >"$session/weston.log" 2>&1 &
 pids+=($!)
