@@ -150,6 +150,11 @@ void Form1::Refresh() {
         focusMoves_ = w.Focus_Moves;
         moveFocus(w.Focus_Field);
     }
+    if (w.Focus_Selections != focusSelections_) {
+        focusSelections_ = w.Focus_Selections;
+        for (NumberField* f : fields_)
+            if (f->hasFocus()) f->selectAllText();
+    }
 }
 
 void Form1::refreshSpokenNames() {

@@ -186,6 +186,7 @@ private:
     TapeWindow* tape_ = nullptr;
     int tapeRaised_ = 0;
     int focusMoves_ = 0;
+    int focusSelections_ = 0;
     QPointer<QWidget> focusBeforeTape_;
     std::array<QAction*, vendilo::kCommandCount> actions_{};
     std::array<QMenu*, vendilo::kMenuCount> menus_{};  // [0] for Menu::None stays empty

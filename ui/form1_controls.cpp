@@ -148,10 +148,19 @@ void Form1::createFields() {
         connect(field, &NumberField::clickedInPlace, this, [this, f] {
             if (model_.Calculator().HoldsStartText(f)) fieldFocused(f);
         });
-        field->setCharacterTaker([this, f](char32_t c) {
-            if (!model_.Text_KeyPress(f, c)) return false;
-            Refresh();
-            return true;
+        field->setCharacterTaker([this, f](const QString& typed, vendilo::FieldSelection at) {
+            const QList<uint> codes = typed.toUcs4();
+            // A key that types several characters at once is taken as a paste of them.
+            const vendilo::KeyVerdict verdict = codes.size() == 1
+                                                    ? model_.Text_KeyPress(f, codes.front(), at)
+                                                    : model_.Text_Paste(f, utf8(typed), at);
+            if (verdict == vendilo::KeyVerdict::Taken) Refresh();
+            return verdict;
+        });
+        field->setPasteTaker([this, f](const QString& text, vendilo::FieldSelection at) {
+            const vendilo::KeyVerdict verdict = model_.Text_Paste(f, utf8(text), at);
+            if (verdict == vendilo::KeyVerdict::Taken) Refresh();
+            return verdict;
         });
     }
 

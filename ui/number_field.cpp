@@ -84,9 +84,29 @@ void NumberField::selectModelRange(const QString& modelText, int start, int leng
     setTextCursor(cursor);
 }
 
-int NumberField::room() const {
-    const int kept = modelLength(toPlainText()) - modelLength(textCursor().selectedText());
-    return kFieldMaxLength - kept;
+vendilo::FieldSelection NumberField::modelSelection() const {
+    const QTextCursor cursor = textCursor();
+    const QString shown = toPlainText();
+    auto modelPosition = [&](int shownPosition) { return modelLength(shown.left(shownPosition)); };
+    const int start = modelPosition(cursor.selectionStart());
+    return {start, modelPosition(cursor.selectionEnd()) - start};
+}
+
+void NumberField::selectAllText() {
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+bool NumberField::typesIn(const Taker& taker, const QString& text) {
+    if (!taker) return true;
+    switch (taker(text, modelSelection())) {
+    case vendilo::KeyVerdict::Taken: return false;
+    case vendilo::KeyVerdict::TypeOverAll: selectAllText(); break;
+    case vendilo::KeyVerdict::Type: break;
+    }
+    return true;
 }
 
 void NumberField::paintBorder() {
@@ -139,13 +159,9 @@ void NumberField::keyPressEvent(QKeyEvent* e) {
     const QString typed = e->text();
     const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const QList<uint> codes = typed.toUcs4();
-    if (inserts && codes.size() == 1 && taken(codes.front())) {
+    // Every character typed is the model's to judge: a refused one is not passed on either.
+    if (inserts && !typesIn(takes_, typed)) {
         e->accept();
-        return;
-    }
-    if (inserts && modelLength(typed) > room()) {
-        e->accept();  // full: the key is refused, not passed on
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
@@ -244,8 +260,11 @@ void NumberField::mouseReleaseEvent(QMouseEvent* e) {
 void NumberField::insertFromMimeData(const QMimeData* source) {
     enter();
     if (!source || !source->hasText()) return;
+    if (source->text().isEmpty() || !typesIn(pastes_, source->text())) return;
+    // What the field takes is cut to the room it has, a line break counting two.
     QString text = shownForm(source->text());
-    const int limit = room();
+    const int limit =
+        kFieldMaxLength - (modelLength(toPlainText()) - modelLength(textCursor().selectedText()));
     int used = 0, fits = 0;
     for (QChar c : text) {
         used += c == QLatin1Char('\n') ? 2 : 1;
@@ -276,7 +295,7 @@ void NumberField::inputMethodEvent(QInputMethodEvent* e) {
         const QString typed = commit.mid(i, pair ? 2 : 1);
         i += typed.size();
         if (!QChar::isPrint(code)) continue;
-        if (taken(code)) {
+        if (!typesIn(takes_, typed)) {
             QWidget* now = QApplication::focusWidget();
             if (!now || now == this) continue;
             // The key sent the focus on: the rest of the commit is typed there.
@@ -286,7 +305,6 @@ void NumberField::inputMethodEvent(QInputMethodEvent* e) {
             e->accept();
             return;
         }
-        if (modelLength(typed) > room()) continue;
         QInputMethodEvent piece;
         if (first)
             piece.setCommitString(typed, e->replacementStart(), e->replacementLength());

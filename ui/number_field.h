@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "core/window/form1_model.h"
+
 class QAction;
 class QMenu;
 
@@ -23,8 +25,11 @@ public:
     // Keys the menus own: the field does not claim them, so their shortcuts act while it has the
     // focus.
     void setMenuKeys(QList<QKeySequence> keys) { menuKeys_ = std::move(keys); }
-    // Offered every typed character first; one it takes never reaches the text.
-    void setCharacterTaker(std::function<bool(char32_t)> taker) { takes_ = std::move(taker); }
+    // Offered every typed character and every pasted text first, with the selection in the
+    // model's characters: the answer says whether the field takes it, and where.
+    using Taker = std::function<vendilo::KeyVerdict(const QString&, vendilo::FieldSelection)>;
+    void setCharacterTaker(Taker taker) { takes_ = std::move(taker); }
+    void setPasteTaker(Taker taker) { pastes_ = std::move(taker); }
     // The window's undo and redo stand in the editing menu for the field's own, which it does not
     // keep: the window's history holds the field's typing.
     void setHistoryActions(QAction* undo, QAction* redo) {
@@ -46,6 +51,9 @@ public:
     // Selects a range given in the model's characters, with the caret at its start so that the
     // first line stays in view.
     void selectModelRange(const QString& modelText, int start, int length);
+    // The selection, or the caret, in the model's characters.
+    vendilo::FieldSelection modelSelection() const;
+    void selectAllText();
 
 signals:
     // A new visit to the field, sent once the focus event has been delivered: a screen reader
@@ -72,13 +80,13 @@ protected:
 
 private:
     void paintBorder();
-    void enter();      // a visit still waiting is made now
-    int room() const;  // characters that may still be typed in place of the selection
-
-    bool taken(char32_t character) const { return takes_ && takes_(character); }
+    void enter();  // a visit still waiting is made now
+    // Asks the taker about a text, selecting the whole text first when that is where it goes;
+    // true when the field is to type it.
+    bool typesIn(const Taker& taker, const QString& text);
 
     QList<QKeySequence> menuKeys_;
-    std::function<bool(char32_t)> takes_;
+    Taker takes_, pastes_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     // A visit waits for the event loop, or for the release of the click that gave the focus.

@@ -27,7 +27,8 @@ Form1Model::Form1Model(const Form1Model& other)
       TapeOutput(other.TapeOutput),
       history_(other.history_),
       languageChoice_(other.languageChoice_),
-      typing_(other.typing_) {
+      typing_(other.typing_),
+      typed_(other.typed_) {
     calc.Sink = this;
 }
 
@@ -41,6 +42,7 @@ Form1Model& Form1Model::operator=(const Form1Model& other) {
     history_ = other.history_;
     languageChoice_ = other.languageChoice_;
     typing_ = other.typing_;
+    typed_ = other.typed_;
     calc.Sink = this;
     return *this;
 }

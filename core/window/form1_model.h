@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "core/calculator_state.h"
+#include "core/caret_after_rule.h"
 #include "core/entry_fit.h"
+#include "core/pasted_number.h"
 #include "core/window/clipboard_port.h"
 #include "core/window/commands.h"
 #include "core/window/tape.h"
@@ -18,6 +20,12 @@
 namespace vendilo {
 
 enum class TypedAction;
+enum class TypedSymbol;
+enum class TypedPlace;
+
+// What a field does with a character typed or a text pasted into it: takes it where the caret is,
+// takes it in place of its whole text, or leaves it to the model, which has done its part.
+enum class KeyVerdict { Type, TypeOverAll, Taken };
 
 // Shift state bits of key and mouse events.
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
@@ -54,10 +62,14 @@ public:
     // field is one step, until another action or a field's focus ends it.
     void Text_Change(Field f, std::string_view text);
     void Text_GotFocus(Field f, int& selStart, int& selLength);
-    // A character typed into a field before it reaches the text: true when it is one of the
-    // typed keys of a calculation and has done its part (form1_model_typing.cpp), so that the
-    // field drops it; false when it is the field's to take.
-    bool Text_KeyPress(Field f, char32_t character);
+    // A character typed into a field before it reaches the text, with the field's selection (or
+    // caret) in the model's characters (form1_model_typing.cpp). A digit that fits is the field's;
+    // the other characters of a calculation move the focus, set a sign or a form, choose the
+    // operation or calculate; a key that cannot go in says why in the status bar.
+    KeyVerdict Text_KeyPress(Field f, char32_t character, FieldSelection at);
+    // A text pasted into a field: digits that fit are the field's; any other text goes into the
+    // field's number as Paste number enters it.
+    KeyVerdict Text_Paste(Field f, std::string_view text, FieldSelection at);
 
     // What the widgets read.
     const CalculatorState& Calculator() const { return calc; }
@@ -162,8 +174,17 @@ private:
     void Told(Phrase said);
     void Recall(const Working& w);
     void PasteInto(int k);
-    void MoveFocus(Field f);
-    void TypedKey(Field f, TypedAction action);
+    void PasteText(int k, std::string_view text);
+    DecimalMarks Marks() const;  // of the language in force
+    // The caret where the model sends the focus: the whole text selected, or after its end.
+    enum class Caret { All, End };
+    void MoveFocus(Field f, Caret caret = Caret::All);
+    KeyVerdict TypeDigit(Field f, char32_t digit, FieldSelection at);
+    void TypedKey(Field f, TypedSymbol symbol, TypedAction action);
+    void TypedOperation(Field f, TypedSymbol symbol, TypedPlace place);
+    bool CarryResult();
+    void Refuse(std::string_view why);
+    bool ResultOpen() const;
     void EnterNumber(int k, const Term& t);
     void SelectOperation(Operation operation);
     void ShowOperationTexts(Operation operation);
@@ -177,6 +198,21 @@ private:
     std::uint64_t languageChoice_ = 0;  // counts the choices of a language
     std::optional<Field> typing_;       // the field of the run of typing that is one open step
     bool acting_ = false;
+
+    // What the keys typed so far leave open.
+    struct TypedLine {
+        // The calculator as the last calculation left it: the same calculation is not made
+        // twice. While it stands and the user has not gone to a field, a digit typed starts a
+        // new calculation and an operation goes on from the result.
+        std::optional<CalculatorState> calculated;
+        bool resultOpen = false;
+        // A space after the digits of a field, with the text it followed: a digit typed next
+        // makes them a whole part.
+        std::optional<std::pair<Field, std::string>> spaceAfter;
+        // Where the model sent the focus, until the field's visit comes.
+        std::optional<std::pair<Field, Caret>> arrival;
+    };
+    TypedLine typed_;
 };
 
 template <typename Action>

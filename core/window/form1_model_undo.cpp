@@ -12,7 +12,20 @@ void Form1Model::Run(Command c) {
     const CommandInfo& info = Info(c);
     // Undo and redo move through the history; they are no steps of it.
     if (c == Command::Undo || c == Command::Redo) return info.run(*this);
+    if (c != Command::Calculate) return static_cast<void>(Recorded([&] { info.run(*this); }));
+    // The calculation that is shown already is not made again, so the tape gets it once; its
+    // result is told again, for whoever asked to hear it.
+    if (typed_.calculated && SameCalculation(*typed_.calculated, calc)) {
+        if (!calc.ResultWorking.empty())
+            Announce(AnnouncementOf(calc.ResultWorking.front(), calc.Lang));
+        return;
+    }
     Recorded([&] { info.run(*this); });
+    typed_.calculated = calc;
+    typed_.calculated->Port = nullptr;
+    typed_.calculated->Sink = nullptr;
+    typed_.calculated->StatusShown = nullptr;
+    typed_.resultOpen = true;
 }
 
 bool Form1Model::Available(Command c) const {
@@ -22,6 +35,7 @@ bool Form1Model::Available(Command c) const {
 }
 
 void Form1Model::Text_Change(Field f, std::string_view text) {
+    typed_.spaceAfter.reset();
     if (typing_ == f) return calc.SetText(f, text);  // the run's step was kept at its start
     if (Recorded([&] { calc.SetText(f, text); })) typing_ = f;
 }
@@ -29,6 +43,18 @@ void Form1Model::Text_Change(Field f, std::string_view text) {
 void Form1Model::Text_GotFocus(Field f, int& selStart, int& selLength) {
     typing_.reset();
     calc.GotFocus(f, selStart, selLength);
+    const auto arrival = std::exchange(typed_.arrival, std::nullopt);
+    if (arrival && arrival->first == f) {
+        // The model's own move: what was typed goes on here.
+        if (arrival->second == Caret::End) {
+            selStart += selLength;
+            selLength = 0;
+        }
+        return;
+    }
+    // A visit of the user's own: the next keys edit this field.
+    typed_.resultOpen = false;
+    typed_.spaceAfter.reset();
 }
 
 CalculatorMoment Form1Model::Moment() const {
@@ -58,6 +84,9 @@ void Form1Model::Restore(CalculatorMoment m, Phrase said) {
     calc.ShowStatusText(PhraseText(lang, said));
     Told(said);
     typing_.reset();
+    typed_.spaceAfter.reset();
+    // What the field now holds is typed over, not beside.
+    ++win.Focus_Selections;
 }
 
 // A screen reader hears what was done and the result it leaves.

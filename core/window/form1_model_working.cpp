@@ -54,10 +54,15 @@ std::string_view RefusalOf(PasteError e, int lang) {
 }  // namespace
 
 void Form1Model::PasteInto(int k) {
-    const DecimalMarks marks =
-        calc.Lang == kEnglish ? DecimalMarks::Point : DecimalMarks::PointOrComma;
-    const PastedNumber p =
-        ReadPastedNumber(Clipboard ? Clipboard->ReadText() : std::string(), marks);
+    PasteText(k, Clipboard ? Clipboard->ReadText() : std::string());
+}
+
+DecimalMarks Form1Model::Marks() const {
+    return calc.Lang == kEnglish ? DecimalMarks::Point : DecimalMarks::PointOrComma;
+}
+
+void Form1Model::PasteText(int k, std::string_view text) {
+    const PastedNumber p = ReadPastedNumber(text, Marks());
     if (p.error == PasteError::None) return EnterNumber(k, p.term);
     win.LastEntry = {k, EntryOutcome::Refused, win.LastEntry.count + 1};
     const std::string_view refusal = RefusalOf(p.error, calc.Lang);

@@ -67,9 +67,12 @@ struct WindowState {
     NumberEntry LastEntry;
 
     // Where a calculation typed as it is written sends the keyboard focus; the window moves it
-    // once per move and the field's whole text is selected, as on any visit.
+    // once per move, and the field's visit (Text_GotFocus) says where its caret goes.
     Field Focus_Field = Field::txt1U;
     int Focus_Moves = 0;
+    // Counts the requests to select the whole text of the field that has the focus (after an
+    // undo or a redo), so that the next digit replaces it.
+    int Focus_Selections = 0;
 
     // What a screen reader is told of the last change, without the focus moving there; counted,
     // so that the same news twice is told twice.

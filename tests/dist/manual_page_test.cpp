@@ -63,9 +63,14 @@ TEST(ManualPage, NamesEveryShortcutAndKeyboardTableKey) {
 
 // The name of a typed key as the page writes it.
 std::string TypedKeyText(char32_t c) {
-    if (c == U' ') return "Space";
-    if (c == U'-') return "\\-";
-    return std::string(1, static_cast<char>(c));
+    switch (c) {
+    case U' ': return "Space";
+    case U'-': return "\\-";
+    case U'\u2212': return "\\(mi";
+    case U'\u00D7': return "\\(mu";
+    case U'\u00F7': return "\\(di";
+    default: return std::string(1, static_cast<char>(c));
+    }
 }
 
 TEST(ManualPage, NamesEveryKeyThatTypesACalculation) {
@@ -73,7 +78,7 @@ TEST(ManualPage, NamesEveryKeyThatTypesACalculation) {
     const std::size_t start = section.find(".SS Typing a calculation");
     ASSERT_NE(start, std::string::npos) << "no subsection on typing a calculation";
     const std::string typing = section.substr(start, section.find(".SS ", start + 1) - start);
-    for (const TypedKey& key : TypedKeys())
+    for (const TypedCharacter& key : TypedCharacters())
         EXPECT_TRUE(Names(typing, TypedKeyText(key.character)))
             << TypedKeyText(key.character) << " is not in the page";
 }

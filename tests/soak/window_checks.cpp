@@ -14,6 +14,7 @@
 #include "i18n/entry_notes.h"
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
+#include "i18n/typing_notes.h"
 #include "i18n/working_texts.h"
 #include "tests/soak/window_events.h"
 #include "tests/support/escape.h"
@@ -453,7 +454,7 @@ void WindowChecks::checkModel() {
         fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
 
     // A paste into an operand that was refused or cut to lowest terms says so instead, and so do
-    // an undo, a redo and a tape entry brought back.
+    // an undo, a redo, a tape entry brought back and a typed key that did not go in.
     using vendilo::Phrase;
     const Phrase pasteRefusals[] = {
         Phrase::PasteEmpty,      Phrase::PasteNotNumber, Phrase::PasteZeroDenominator,
@@ -465,6 +466,9 @@ void WindowChecks::checkModel() {
     for (int i = 0; i < static_cast<int>(vendilo::EntryNote::Count); ++i)
         pasteRefused = pasteRefused ||
                        c.Status == vendilo::EntryNoteText(lang, static_cast<vendilo::EntryNote>(i));
+    for (int i = 0; i < static_cast<int>(vendilo::TypingNote::Count); ++i)
+        pasteRefused = pasteRefused || c.Status == vendilo::TypingNoteText(
+                                                       lang, static_cast<vendilo::TypingNote>(i));
     if (c.Status != Text(lang, "036") && !pasteRefused)
         fail("status \"" + std::string(c.Status) + "\" is not the ready text");
 

@@ -101,8 +101,9 @@ void InputTest::typing_data() {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
+    // A key that cannot go in leaves the text as it was.
     QTest::newRow("letters") << Field::txt1U << "abc"
-                             << "0";
+                             << "0\r\n";
     // A sign is the number's, not the text's.
     QTest::newRow("minus sign") << Field::txt1U << "-7"
                                 << "7";
@@ -136,7 +137,7 @@ void InputTest::typing() {
     if (field == Field::txt1F) f->action(QStringLiteral("mnuNOFC"))->trigger();
     f->type(field, keys);
     QCOMPARE(f->modelText(field), expected);
-    QCOMPARE(f->field(field)->toPlainText(), expected);
+    QCOMPARE(f->field(field)->toPlainText(), NumberField::shownForm(expected));
 }
 
 void InputTest::typingKeepsTheCaretWhereTheUserTypes() {
@@ -144,11 +145,11 @@ void InputTest::typingKeepsTheCaretWhereTheUserTypes() {
     f->type(Field::txt2U, QStringLiteral("12"));
     QTest::keyClick(txt2U, Qt::Key_Home);
     QTest::keyClick(txt2U, Qt::Key_Right);
-    QTest::keyClicks(txt2U, QStringLiteral("x"));  // "1x2" reads as 1
-    QCOMPARE(txt2U->toPlainText(), QStringLiteral("1"));
+    QTest::keyClicks(txt2U, QStringLiteral("a"));  // refused
+    QCOMPARE(txt2U->toPlainText(), QStringLiteral("12"));
     QCOMPARE(txt2U->textCursor().position(), 1);
     QTest::keyClicks(txt2U, QStringLiteral("5"));
-    QCOMPARE(f->modelText(Field::txt2U), QStringLiteral("15"));
+    QCOMPARE(f->modelText(Field::txt2U), QStringLiteral("152"));
 }
 
 void InputTest::pasting_data() {
@@ -159,10 +160,14 @@ void InputTest::pasting_data() {
                                  << "15";
     QTest::newRow("exponent") << Field::txt2U << "1e2"
                               << "100";
-    QTest::newRow("cut to three") << Field::txt1U << "12345"
-                                  << "123";
-    QTest::newRow("half a denominator") << Field::txt1D << "0.5"
-                                        << "1";
+    // More digits than a field takes, and a number written whole, go in as Paste number
+    // enters them into that number.
+    QTest::newRow("too many digits") << Field::txt1U << "12345"
+                                     << "0\r\n";
+    QTest::newRow("a half") << Field::txt1D << "0.5"
+                            << "2";
+    QTest::newRow("three quarters") << Field::txt2U << "3/4"
+                                    << "3";
     // "4", then a line break worth two characters: nothing more fits.
     QTest::newRow("line break counts two") << Field::txt2U << "4\n56"
                                            << "4";
@@ -176,7 +181,7 @@ void InputTest::pasting() {
     f->type(field, QString());
     QTest::keyClick(f->field(field), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f->modelText(field), expected);
-    QCOMPARE(f->field(field)->toPlainText(), expected);
+    QCOMPARE(f->field(field)->toPlainText(), NumberField::shownForm(expected));
 }
 
 void InputTest::inputMethodCommits_data() {

@@ -96,6 +96,12 @@ private slots:
     void tapeKeepsUpPastItsLimit();
 
 private:
+    // The same calculation made again writes no second entry: each one here is of the other
+    // operation than the one before.
+    void calculateAgain(int i) {
+        f->action(QLatin1String(i % 2 ? "mnuMOA" : "mnuMOS"))->trigger();
+        QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
+    }
     void subtractThreeQuarters() {
         f->type(Field::txt1U, QStringLiteral("1"));
         f->type(Field::txt1D, QStringLiteral("2"));
@@ -346,8 +352,7 @@ void WorkingTest::tapeOpensListsAndCloses() {
     QCOMPARE(tape()->windowTitle(), QStringLiteral("Tape — Vendilo"));
 
     // New entries come at the bottom while it is open, and stay in view.
-    for (int i = 0; i < 40; ++i)
-        QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
+    for (int i = 0; i < 40; ++i) calculateAgain(i);
     QScrollBar* bar = tape()->text()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
@@ -390,8 +395,7 @@ void WorkingTest::tapeCopyClearAndLanguage() {
 // Ctrl+Shift+T acts in the tape window too: from its buttons, or scrolled back, it goes to the
 // newest entry in the text.
 void WorkingTest::showTapeInTheTapeBringsBackItsNewest() {
-    for (int i = 0; i < 40; ++i)
-        QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
+    for (int i = 0; i < 40; ++i) calculateAgain(i);
     QTest::keyClick(f->field(Field::txt1U), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(tape()->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(tape()));
@@ -408,14 +412,17 @@ void WorkingTest::showTapeInTheTapeBringsBackItsNewest() {
 // the text being drawn again.
 void WorkingTest::tapeKeepsUpPastItsLimit() {
     vendilo::Form1Model& m = f->form.model();
-    for (std::size_t i = 0; i + 3 < vendilo::Tape::kLimit; ++i) m.Run(vendilo::Command::Calculate);
+    for (std::size_t i = 0; i + 3 < vendilo::Tape::kLimit; ++i) {
+        m.Run(i % 2 ? vendilo::Command::Addition : vendilo::Command::Subtraction);
+        m.Run(vendilo::Command::Calculate);
+    }
     QTest::keyClick(f->field(Field::txt1U), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(tape()->isVisible());
     const QTextDocument* document = tape()->text()->document();
     QCOMPARE(document->blockCount(), int(vendilo::Tape::kLimit) - 3);
     f->type(Field::txt2U, QStringLiteral("1"));
     for (int i = 0; i < 6; ++i) {
-        QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
+        calculateAgain(i);
         QCOMPARE(tape()->text()->toPlainText(), qs(m.TapeRecord().Text(1)));
     }
     QCOMPARE(m.TapeRecord().Dropped(), 3u);

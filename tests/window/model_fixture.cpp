@@ -21,7 +21,7 @@ namespace {
 // reached by two ways, a handler called directly and the same one through the front door.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
 static_assert(sizeof(CalculatorState) == 1496 && sizeof(WindowState) == 1664 &&
-                  sizeof(Tape) == 104 && sizeof(Form1Model) == 3472,
+                  sizeof(Tape) == 104 && sizeof(Form1Model) == 5048,
               "the model has a new member: dump it in Snapshot, then write the new sizes here");
 #endif
 
@@ -143,6 +143,7 @@ void PutWindow(Dump& d, const WindowState& w) {
     d.Put("LastEntry.count", w.LastEntry.count);
     d.Put("Focus.field", static_cast<int>(w.Focus_Field));
     d.Put("Focus.moves", w.Focus_Moves);
+    d.Put("Focus.selections", w.Focus_Selections);
     d.Put("Announcement", w.Announcement);
     d.Put("Announced", static_cast<long long>(w.Announced));
 }

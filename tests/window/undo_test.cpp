@@ -109,8 +109,24 @@ const ActionCase kActions[] = {
          m.Text_Change(Field::txt2D, "71");
          m.Text_Change(Field::txt2D, "712");
      }},
-    {"TypedWholePart", Worked, [](Form1Model& m) { m.Text_KeyPress(Field::txt1U, U' '); }},
-    {"TypedOperation", Worked, [](Form1Model& m) { m.Text_KeyPress(Field::txt1D, U':'); }},
+    {"TypedWholePart", Worked,
+     [](Form1Model& m) {
+         Type(m, Field::txt1U, "12");
+         m.Text_KeyPress(Field::txt1U, U' ', {2, 0});
+         m.Text_KeyPress(Field::txt1U, U'3', {2, 0});
+     }},
+    {"TypedOperation", Worked,
+     [](Form1Model& m) {
+         m.Text_KeyPress(Field::txt1D, U':', {1, 0});
+     }},
+    {"TypedOperationAfterResult", Worked,
+     [](Form1Model& m) {
+         m.Text_KeyPress(Field::txt2D, U'-', {1, 0});
+     }},
+    {"TypedAfterResult", Worked,
+     [](Form1Model& m) {
+         m.Text_KeyPress(Field::txt2D, U'7', {1, 0});
+     }},
     {"RecallATapeEntry",
      [](Form1Model& m) {
          Worked(m);

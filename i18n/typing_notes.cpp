@@ -1,0 +1,51 @@
+#include "i18n/typing_notes.h"
+
+#include <array>
+
+#include "i18n/localized.h"
+
+namespace vendilo {
+
+namespace {
+
+struct Row {
+    TypingNote note;
+    Localized text;
+};
+
+// Short enough for status panel 1.
+constexpr std::array kNotes{
+    Row{TypingNote::NotPartOfNumber,
+        {"Not part of a number", "Не часть числа", "Ne skaičiaus dalis", "Kein Teil einer Zahl"}},
+    Row{TypingNote::ZeroDenominator,
+        {"A denominator cannot be 0", "Знаменатель не может быть 0", "Vardiklis negali būti 0",
+         "Ein Nenner kann nicht 0 sein"}},
+    Row{TypingNote::NoOperationHere,
+        {"An operation goes after a number", "Действие ставится после числа",
+         "Veiksmas rašomas po skaičiaus", "Rechenzeichen erst nach einer Zahl"}},
+    Row{TypingNote::NoFractionBarHere,
+        {"A fraction bar goes after a numerator", "Дробная черта ставится после числителя",
+         "Trupmenos brūkšnys rašomas po skaitiklio", "Bruchstrich erst nach dem Zähler"}},
+    Row{TypingNote::SpaceBeforeNumerator,
+        {"A space goes only before a numerator", "Пробел ставится только перед числителем",
+         "Tarpas rašomas tik prieš skaitiklį", "Leerzeichen nur vor dem Zähler"}},
+};
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kNotes.size(); ++i) {
+        if (kNotes[i].note != static_cast<TypingNote>(i)) return false;
+        const Localized& t = kNotes[i].text;
+        if (t.en.empty() || t.ru.empty() || t.lt.empty() || t.de.empty()) return false;
+    }
+    return true;
+}
+static_assert(kNotes.size() == static_cast<std::size_t>(TypingNote::Count) && InOrder(),
+              "one row per note, in the order of the enum, in every language");
+
+}  // namespace
+
+std::string_view TypingNoteText(int lang, TypingNote note) {
+    return kNotes.at(static_cast<std::size_t>(note)).text.In(lang);
+}
+
+}  // namespace vendilo
