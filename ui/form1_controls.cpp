@@ -8,6 +8,7 @@
 #include "ui/fraction_bar.h"
 #include "ui/minus_bar.h"
 #include "ui/number_field.h"
+#include "ui/push_button.h"
 #include "ui/qt_text.h"
 #include "ui/status_bar.h"
 #include "ui/twips.h"
@@ -59,7 +60,7 @@ QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry) {
 }
 
 QPushButton* createButton(QWidget* parent, const QString& name, QRect geometry) {
-    auto* button = new QPushButton(parent);
+    auto* button = new PushButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
