@@ -1,7 +1,8 @@
 // The window drawn at the scale factor this run was started with (QT_SCALE_FACTOR, which Qt
 // reads only before the application starts, so ctest runs this program once per scale): every
 // number field keeps its four borders, the focused one whole in the highlight colour and the
-// others standing out from the window; each frame's line runs through its caption with all the
+// others standing out from the window; the focused push button alone shows a focus ring, standing
+// out from its face and the window; each frame's line runs through its caption with all the
 // frame's controls below it; and the status bar's pictures stand inside their panels' frames.
 
 #include <QGroupBox>
@@ -32,6 +33,9 @@ const std::pair<Field, const char*> kFields[] = {{Field::txt1F, "txt1F"}, {Field
                                                  {Field::txt1D, "txt1D"}, {Field::txt2F, "txt2F"},
                                                  {Field::txt2U, "txt2U"}, {Field::txt2D, "txt2D"}};
 
+const char* const kButtons[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0",      "Cmd2_1",
+                                "cmdR_0", "cmdR_1", "CmdCalculate"};
+
 }  // namespace
 
 class ScalesTest : public QObject {
@@ -45,6 +49,8 @@ private slots:
     void fieldsKeepTheirFourBorders();
     void focusShowsOnItsFieldAlone_data();
     void focusShowsOnItsFieldAlone();
+    void focusRingShowsOnItsButtonAlone_data();
+    void focusRingShowsOnItsButtonAlone();
     void statusPicturesStandInsideTheirFrames_data();
     void statusPicturesStandInsideTheirFrames();
     void frameLineRunsThroughTheCaption_data();
@@ -59,6 +65,10 @@ private:
     // Each side of a field whose outermost whole device pixel line, or the one inside it, does
     // not have nearly all its pixels passing: empty when all four pass.
     QStringList failingSides(const QWidget* field, const std::function<bool(QColor)>& passes) const;
+    // Each side of a button along which nearly every point has, within its outer five logical
+    // pixels, a band two logical pixels deep standing 3:1 or more against both the window outside
+    // and the face inside: a focus ring, and not the default button's thinner outline.
+    QStringList ringedSides(const QWidget* button) const;
     // The control's rectangle in the window picture's device pixels, rounded inwards.
     QRect devicePixels(const QWidget* widget) const {
         const qreal ratio = picture.devicePixelRatio();
@@ -105,6 +115,42 @@ QStringList ScalesTest::failingSides(const QWidget* field,
     if (!edge(QPoint(r.right(), r.top() + inset), QPoint(-1, 0), QPoint(0, 1), down))
         failing << QStringLiteral("right");
     return failing;
+}
+
+QStringList ScalesTest::ringedSides(const QWidget* button) const {
+    const QRect r = devicePixels(button);
+    const qreal scale = picture.devicePixelRatio();
+    const QColor window = picture.pixelColor(r.left() - qCeil(3 * scale), r.center().y());
+    const int inset = qCeil(4 * scale);  // clear of rounded corners
+    const int depth = qCeil(5 * scale), faceDepth = qCeil(6 * scale), band = qFloor(2 * scale);
+    auto ringed = [&](QPoint from, QPoint along, QPoint inward, int count) {
+        int passed = 0;
+        for (int i = 0; i < count; ++i) {
+            const QPoint edge = from + along * i;
+            const QColor face = picture.pixelColor(edge + inward * faceDepth);
+            int run = 0, longest = 0;
+            for (int d = 0; d < depth; ++d) {
+                const QColor c = picture.pixelColor(edge + inward * d);
+                const bool stands =
+                    probe::contrast(c, window) >= 3.0 && probe::contrast(c, face) >= 3.0;
+                run = stands ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            passed += longest >= band;
+        }
+        return passed * 10 >= count * 9;
+    };
+    const int across = r.width() - 2 * inset, down = r.height() - 2 * inset;
+    QStringList sides;
+    if (ringed(QPoint(r.left() + inset, r.top()), QPoint(1, 0), QPoint(0, 1), across))
+        sides << QStringLiteral("top");
+    if (ringed(QPoint(r.left() + inset, r.bottom()), QPoint(1, 0), QPoint(0, -1), across))
+        sides << QStringLiteral("bottom");
+    if (ringed(QPoint(r.left(), r.top() + inset), QPoint(0, 1), QPoint(1, 0), down))
+        sides << QStringLiteral("left");
+    if (ringed(QPoint(r.right(), r.top() + inset), QPoint(0, 1), QPoint(-1, 0), down))
+        sides << QStringLiteral("right");
+    return sides;
 }
 
 void ScalesTest::fieldsKeepTheirFourBorders_data() {
@@ -167,6 +213,44 @@ void ScalesTest::focusShowsOnItsFieldAlone() {
                 QVERIFY2(
                     !near(picture.pixelColor(x, y), highlight),
                     qPrintable(QStringLiteral("%1 shows a selection").arg(QLatin1String(name))));
+    }
+}
+
+void ScalesTest::focusRingShowsOnItsButtonAlone_data() {
+    QTest::addColumn<QString>("button");
+    for (const char* name : kButtons) QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void ScalesTest::focusRingShowsOnItsButtonAlone() {
+    QFETCH(QString, button);
+    // 6/4 + 9/6 calculated: every button has something to do, so each can take the focus.
+    f->type(Field::txt1U, QStringLiteral("6"));
+    f->type(Field::txt1D, QStringLiteral("4"));
+    f->type(Field::txt2U, QStringLiteral("9"));
+    f->type(Field::txt2D, QStringLiteral("6"));
+    f->find<QPushButton>(QStringLiteral("CmdCalculate"))->click();
+    // First a field holds the focus, with CmdCalculate the default button; then the row's button.
+    for (const QString& focused : {QString(), button}) {
+        QWidget* holder = focused.isEmpty() ? f->field(Field::txt1U) : f->find(focused);
+        holder->setFocus(Qt::TabFocusReason);
+        QVERIFY(holder->hasFocus());
+        QTest::qWait(20);
+        grab();
+        for (const char* each : kButtons) {
+            const QString name = QLatin1String(each);
+            QVERIFY2(f->find(name)->isEnabled(), qPrintable(name));
+            const QStringList ringed = ringedSides(f->find(name));
+            const QStringList expected =
+                name == focused ? QStringList{QStringLiteral("top"), QStringLiteral("bottom"),
+                                              QStringLiteral("left"), QStringLiteral("right")}
+                                : QStringList();
+            QVERIFY2(
+                ringed == expected,
+                qPrintable(QStringLiteral("%1 with %2 focused at %3: ring on '%4'")
+                               .arg(name, focused.isEmpty() ? QStringLiteral("a field") : focused)
+                               .arg(picture.devicePixelRatio())
+                               .arg(ringed.join(u' '))));
+        }
     }
 }
 
