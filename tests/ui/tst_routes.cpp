@@ -14,6 +14,9 @@
 #include <functional>
 #include <map>
 
+#include "i18n/entry_notes.h"
+#include "i18n/typing_notes.h"
+#include "i18n/working_texts.h"
 #include "tests/support/window_probe.h"
 #include "window_fixture.h"
 
@@ -489,14 +492,31 @@ void RoutesTest::textsFitTheirControls() {
     QVERIFY2(bar->sizeHint().width() <= bar->width(),
              qPrintable(QString::number(bar->sizeHint().width())));
 
-    // Every status text of the language fits panel 1.
+    // Every status text of the language fits panel 1: the table's, and our own of what a paste,
+    // an undo or a typed key did.
     StatusPanel* panel = f->find<StatusBar>(QStringLiteral("SBar1"))->panel(1);
     const QFontMetrics metrics(panel->font());
-    for (const char* code : {"036", "037", "038"}) {
-        const QString text = probe::q(f->form.model().calc.LangText(code));
-        const int room = panel->contentsRect().width() - 2 * panel->frameWidth();
-        QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
-    }
+    QStringList texts;
+    for (const char* code : {"036", "037", "038"})
+        texts << probe::q(f->form.model().calc.LangText(code));
+    for (vendilo::Phrase p :
+         {vendilo::Phrase::PasteEmpty, vendilo::Phrase::PasteNotNumber,
+          vendilo::Phrase::PasteZeroDenominator, vendilo::Phrase::PasteOutOfRange,
+          vendilo::Phrase::Undone, vendilo::Phrase::Redone, vendilo::Phrase::Recalled})
+        texts << probe::q(vendilo::PhraseText(lang, p));
+    for (int i = 0; i < static_cast<int>(vendilo::EntryNote::Count); ++i)
+        texts << probe::q(vendilo::EntryNoteText(lang, static_cast<vendilo::EntryNote>(i)));
+    for (int i = 0; i < static_cast<int>(vendilo::TypingNote::Count); ++i)
+        texts << probe::q(vendilo::TypingNoteText(lang, static_cast<vendilo::TypingNote>(i)));
+    const int room = panel->contentsRect().width() - 2 * panel->frameWidth();
+    QStringList tooLong;
+    for (const QString& text : texts)
+        if (metrics.horizontalAdvance(text) > room)
+            tooLong << QStringLiteral("\"%1\" needs %2 px")
+                           .arg(text)
+                           .arg(metrics.horizontalAdvance(text));
+    QVERIFY2(tooLong.isEmpty(),
+             qPrintable(tooLong.join(QStringLiteral("; ")) + QStringLiteral(" of %1").arg(room)));
 }
 
 void RoutesTest::operationRoutes_data() {

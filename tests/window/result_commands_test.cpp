@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, PasteRefusalTest,
     ::testing::Values(RefusalCase{"", 1, "Nothing to paste"}, RefusalCase{"x", 1, "Not a number"},
                       RefusalCase{"1/0", 1, "The denominator is zero"},
-                      RefusalCase{"2147483648", 1, "The number is too large for the calculator"},
+                      RefusalCase{"2147483648", 1, "Too large for the calculator"},
                       RefusalCase{"abc", 2, "Это не число"},
                       RefusalCase{"3/0", 3, "Vardiklis lygus nuliui"},
                       RefusalCase{"\n", 4, "Nichts zum Einfügen"},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"1,000", 1, "Comma is ambiguous"},
                       RefusalCase{"0.0000000001", 1, "Denominator too large"},
                       RefusalCase{"0,0000000001", 4, "Nenner zu groß"},
-                      RefusalCase{"2147483648,5", 2, "Число слишком велико для калькулятора"},
+                      RefusalCase{"2147483648,5", 2, "Слишком большое число"},
                       // Read exactly as 1/524288, then refused by the width of the fields.
                       RefusalCase{"0.0000019073486328125", 1, "At most 3 digits per field"},
                       RefusalCase{"1000", 1, "At most 3 digits per field"},

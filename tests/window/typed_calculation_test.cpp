@@ -205,23 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DroppedCase{U"1/2+1/123", U'4', "At most 3 digits per field"},
                       DroppedCase{U"1/", U'0', "A denominator cannot be 0"},
                       DroppedCase{U"1/2+3/", U'0', "A denominator cannot be 0"},
-                      DroppedCase{U"", U'*', "An operation goes after a number"},
-                      DroppedCase{U"1/2+", U':', "An operation goes after a number"},
-                      DroppedCase{U"1/", U'x', "An operation goes after a number"},
+                      DroppedCase{U"", U'*', "Type a number first"},
+                      DroppedCase{U"1/2+", U':', "Type a number first"},
+                      DroppedCase{U"1/", U'x', "Type a number first"},
                       DroppedCase{U"", U'a', "Not part of a number"},
                       DroppedCase{U"2", U'.', "Not part of a number"},
                       DroppedCase{U"1/2+1/3", U'e', "Not part of a number"},
-                      DroppedCase{U"1/2", U'/', "A fraction bar goes after a numerator"},
-                      DroppedCase{U"1/2+1/3=", U'/', "A fraction bar goes after a numerator"},
-                      DroppedCase{U"1 2 ", U'3', "A space goes only before a numerator"},
-                      DroppedCase{U"1/2 ", U'3', "A space goes only before a numerator"}));
+                      DroppedCase{U"1/2", U'/', "No fraction bar here"},
+                      DroppedCase{U"1/2+1/3=", U'/', "No fraction bar here"},
+                      DroppedCase{U"1 2 ", U'3', "A space ended the number"},
+                      DroppedCase{U"1/2 ", U'3', "A space ended the number"}));
 
 TEST(DroppedKey, SaysWhyInTheLanguageInForce) {
     Form1Model m = Loaded();
     m.Run(Command::Russian);
     Typist typist(m);
     typist.Type(U"1/0");
-    EXPECT_EQ(m.calc.Status, "Знаменатель не может быть 0");
+    EXPECT_EQ(m.calc.Status, "Нуль в знаменателе");
     typist.Type(U"1234");
     EXPECT_EQ(m.calc.Status, "Не больше 3 цифр в поле");
     EXPECT_EQ(m.calc.Text(Field::txt1D), "123");
