@@ -2,13 +2,14 @@
 # Runs a command on a private headless Wayland desktop: Weston (headless backend, pixman, its
 # screenshooter on), a session bus and the accessibility bus, all in a fresh runtime folder and
 # home. Everything started here is ended by its PID when the command ends.
-#   weston_session.sh [--xwayland | --keyboard] COMMAND [ARGS...]
+#   weston_session.sh [--xwayland | --keyboard | --x11] COMMAND [ARGS...]
 # With --xwayland, Weston also runs an X server (XWayland) and DISPLAY names it. With --keyboard,
 # Weston runs as a window of a private X server (Xvfb), whose keyboard is its seat's: keys sent
-# to that server (its display is WESTON_SESSION_KEYBOARD) reach Weston's clients.
+# to that server (its display is WESTON_SESSION_KEYBOARD) reach Weston's clients. With --x11
+# there is no Weston: the private X server alone, named by DISPLAY, is the desktop.
 set -euo pipefail
 mode=${1:-}
-case "$mode" in --xwayland | --keyboard) shift ;; *) mode= ;; esac
+case "$mode" in --xwayland | --keyboard | --x11) shift ;; *) mode= ;; esac
 
 session=$(mktemp -d "${TMPDIR:-/tmp}/vendilo-wayland.XXXXXX")
 chmod 700 "$session"
@@ -58,7 +59,7 @@ locking=false
 INI
 export WESTON_SESSION_BACKGROUND=204060
 backend=(--backend=headless-backend.so)
-if [ "$mode" = --keyboard ]; then
+if [ "$mode" = --keyboard ] || [ "$mode" = --x11 ]; then
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/x-display" >/dev/null 2>&1 &
   pids+=($!)
   wait_for '[ -s "$session/x-display" ]' Xvfb
@@ -66,17 +67,23 @@ if [ "$mode" = --keyboard ]; then
   export WESTON_SESSION_KEYBOARD
   backend=(--backend=x11-backend.so)
 fi
+if [ "$mode" = --x11 ]; then
+  export DISPLAY=$WESTON_SESSION_KEYBOARD
+  unset WESTON_SESSION_KEYBOARD
+fi
 if [ "$mode" = --xwayland ]; then
   backend+=(--xwayland)
   # Weston binds XWayland's socket in /tmp/.X11-unix but, unlike an X server, never makes the
   # folder; mkdir leaves one that is there as it is.
   mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
 fi
-DISPLAY=${WESTON_SESSION_KEYBOARD:-} weston "${backend[@]}" --use-pixman --debug --width=1024 \
-  --height=768 --config="$session/weston.ini" --socket=vendilo-test >"$session/weston.log" 2>&1 &
-pids+=($!)
-wait_for '[ -S "$XDG_RUNTIME_DIR/vendilo-test" ]' Weston
-export WAYLAND_DISPLAY=vendilo-test
+if [ "$mode" != --x11 ]; then
+  DISPLAY=${WESTON_SESSION_KEYBOARD:-} weston "${backend[@]}" --use-pixman --debug --width=1024 \
+    --height=768 --config="$session/weston.ini" --socket=vendilo-test >"$session/weston.log" 2>&1 &
+  pids+=($!)
+  wait_for '[ -S "$XDG_RUNTIME_DIR/vendilo-test" ]' Weston
+  export WAYLAND_DISPLAY=vendilo-test
+fi
 if [ "$mode" = --xwayland ]; then
   wait_for 'grep -q "xserver listening on display" "$session/weston.log"' XWayland
   DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$session/weston.log" | grep -o ":[0-9]*$")
