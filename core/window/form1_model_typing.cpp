@@ -166,10 +166,11 @@ void Form1Model::TypedOperation(Field f, TypedSymbol symbol, TypedPlace place) {
         Run(Command::Calculate);
         if (!calc.ResultWorking.empty() && calc.ResultWorking.front().Refused()) return;
     }
-    typed_.resultOpen = false;
+    // A result that cannot be carried stays open, as after "=".
     if (!OfFirst(f) || place == TypedPlace::AfterResult) {
         if (!CarryResult()) return;
     }
+    typed_.resultOpen = false;
     Run(OperationOf(symbol));
     // The second number is typed anew: what it held is no part of what is written.
     calc.EnterOperand(2, Term{});

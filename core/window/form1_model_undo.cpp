@@ -21,6 +21,12 @@ void Form1Model::Run(Command c) {
         return;
     }
     Recorded([&] { info.run(*this); });
+    // A refused calculation is refused again when asked again, and nothing goes on from it.
+    if (!calc.ResultWorking.empty() && calc.ResultWorking.front().Refused()) {
+        typed_.calculated.reset();
+        typed_.resultOpen = false;
+        return;
+    }
     typed_.calculated = calc;
     typed_.calculated->Port = nullptr;
     typed_.calculated->Sink = nullptr;

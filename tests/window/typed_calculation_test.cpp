@@ -170,6 +170,29 @@ TEST(TypedCalculation, AVisitToAFieldAfterAResultEditsIt) {
     EXPECT_EQ(Shown(m.calc), "1/2 + 2/3 = 7/6");
 }
 
+// An operation that goes on from a result goes no further than the result can: one that does not
+// fit the fields stays where it is, and a refused division leaves the operation as it was.
+TEST(TypedCalculation, AnOperationStopsWhereTheResultCannotGoOn) {
+    Form1Model m = Loaded();
+    Typist typist(m);
+    typist.Type(U"999/7*999/5=+");
+    EXPECT_EQ(m.calc.Status, "At most 3 digits per field");
+    EXPECT_EQ(Shown(m.calc), "999/7 * 999/5 = 998001/35");
+    EXPECT_EQ(typist.Focus(), Field::txt2D);
+
+    form_test::RecordingPort port;
+    m.SetPort(&port);
+    typist.Type(U"1/2:0+");
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(Shown(m.calc), "1/2 : 0/1 = 998001/35");
+    EXPECT_EQ(typist.Focus(), Field::txt2U);
+    // The divisor is typed again where it stands, and "=" asked again asks again.
+    typist.Type(U"=");
+    EXPECT_EQ(port.messages.size(), 2u);
+    typist.Type(U"3=");
+    EXPECT_EQ(Shown(m.calc), "1/2 : 3/1 = 1/6");
+}
+
 // What a key that cannot go in says, with every number as it was.
 struct DroppedCase {
     std::u32string_view before;
