@@ -162,6 +162,7 @@ WindowChecks::Operands WindowChecks::take() const {
     o.lblRF_Visible = c.lblRF_Visible;
     o.cache = {c.N1, c.D1, c.N2, c.D2};
     o.messages = port_.messages.size();
+    o.tape = form_.model().TapeRecord().Revision();
     return o;
 }
 
@@ -204,6 +205,16 @@ void WindowChecks::calculated() {
     auto expect = [&](bool holds, const std::string& detail) {
         if (!holds) fail(what + detail);
     };
+    // The calculation shown already is not made again: nothing changes, nothing is recorded.
+    if (form_.model().TapeRecord().Revision() == before.tape) {
+        const Operands now = take();
+        expect(now.lblRU == before.lblRU && now.lblRD == before.lblRD &&
+                   now.lblRF == before.lblRF && now.SR == before.SR &&
+                   now.lblRF_Visible == before.lblRF_Visible && now.cache == before.cache &&
+                   now.messages == before.messages,
+               "made again without a working, yet the result changed");
+        return;
+    }
     expect(!c.lblRF_Visible && c.lblRF_Caption == "0", "result left in compound form");
     lastWorkingEndsIn(c.ResultTerm(), what);
     const std::array<std::int64_t, 4> cache{c.N1, c.D1, c.N2, c.D2};
@@ -318,11 +329,30 @@ void WindowChecks::beforeEvent() {
     aboutBefore_ = c.AboutClicks;
     for (std::size_t i = 0; i < textsBefore_.size(); ++i)
         textsBefore_[i] = c.Text(static_cast<Field>(i));
+    tapeBefore_ = form_.model().TapeRecord().Revision();
 }
 
 std::string WindowChecks::afterEvent(bool mustChangeNothing) {
     const auto& c = form_.model().calc;
     counts_.popups += port_.popups.size();
+
+    // A key typed into a field can calculate too ("=", or an operation after the second number):
+    // its working must be sound and end in what is shown, the message of a refusal is its own,
+    // and the cache then holds working values, as after a press of CmdCalculate.
+    const vendilo::Tape& tape = form_.model().TapeRecord();
+    if (!calculatedNow_ && tape.Revision() != tapeBefore_ && tape.Count() > 0) {
+        const vendilo::WorkingKind kind = tape.Entry(tape.Count() - 1).kind;
+        if (kind == vendilo::WorkingKind::Calculation ||
+            kind == vendilo::WorkingKind::DivisionByZero ||
+            kind == vendilo::WorkingKind::TooLarge) {
+            calculatedNow_ = true;
+            for (bool& f : fresh_) f = false;
+            lastWorkingEndsIn(c.ResultTerm(), "typed calculation: ");
+            while (consumed_ < port_.messages.size() &&
+                   port_.messages[consumed_].title == Text(c.Lang, "041"))
+                ++consumed_;
+        }
+    }
 
     // Messages not accounted for by a calculation or conversion can only be the About message,
     // shown once when the count of the gesture reaches 5.

@@ -45,6 +45,7 @@ private:
         bool SR = false, lblRF_Visible = false;
         std::array<std::int64_t, 4> cache{};
         std::size_t messages = 0;
+        std::uint64_t tape = 0;  // the tape's revision
     };
     Operands take() const;
     void calculated();
@@ -68,6 +69,7 @@ private:
     std::string before_;        // dump() before the event
     int aboutBefore_ = 0;
     std::array<std::string, vendilo::kFieldCount> textsBefore_;
+    std::uint64_t tapeBefore_ = 0;  // the tape's revision before the event
     bool calculatedNow_ = false;
 
     // A user's edit that the window is handing to the model: the field's new text and what the

@@ -27,12 +27,11 @@ using vendilo::Field;
 namespace {
 
 // What a user types: digits most of all, then every character the field's parse cares about,
-// blanks, tabs, letters it does not know and the keys that type a calculation (but "=", which
-// calculates past the checks that follow the calculate button).
-constexpr std::array<const char*, 34> kTyped{
+// blanks, tabs, letters it does not know and the keys that type a calculation.
+constexpr std::array<const char*, 35> kTyped{
     "0", "1", "2", "3", "4",        "5",        "6", "7", "8", "9", "+", "-",
     ".", "e", "E", "d", "D",        "&",        "H", "O", "h", "o", " ", "\t",
-    "x", "F", "b", "z", "\xD0\xB6", "\xC3\xA9", ",", "/", "*", ":"};
+    "x", "F", "b", "z", "\xD0\xB6", "\xC3\xA9", ",", "/", "*", ":", "="};
 
 // Pasted texts that reach the corners of the parse, line breaks and overlong texts included.
 constexpr std::array<const char*, 24> kPasted{
