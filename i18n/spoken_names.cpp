@@ -8,10 +8,7 @@ namespace vendilo {
 
 namespace {
 
-struct Row {
-    Spoken control;
-    Localized name;
-};
+using Row = KeyedText<Spoken>;
 
 constexpr std::array kNames{
     Row{Spoken::FirstWhole,
@@ -72,18 +69,13 @@ constexpr std::array kNames{
     Row{Spoken::NumLockPanel, {"Num Lock", "Num Lock", "Num Lock", "Num-Taste"}},
 };
 
-constexpr bool InOrder() {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i].control != static_cast<Spoken>(i)) return false;
-    return true;
-}
-static_assert(kNames.size() == kSpokenCount && InOrder(),
-              "one row per control, in the order of the enum");
+static_assert(OneRowPerKey(kNames, kSpokenCount),
+              "one row per control, in the order of the enum, in every language");
 
 }  // namespace
 
 std::string_view SpokenName(Spoken control, int lang) {
-    return kNames.at(static_cast<std::size_t>(control)).name.In(lang);
+    return kNames.at(static_cast<std::size_t>(control)).text.In(lang);
 }
 
 }  // namespace vendilo

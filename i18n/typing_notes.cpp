@@ -8,10 +8,7 @@ namespace vendilo {
 
 namespace {
 
-struct Row {
-    TypingNote note;
-    Localized text;
-};
+using Row = KeyedText<TypingNote>;
 
 // Short enough for status panel 1.
 constexpr std::array kNotes{
@@ -31,15 +28,7 @@ constexpr std::array kNotes{
          "Zahl endet am Leerzeichen"}},
 };
 
-constexpr bool InOrder() {
-    for (std::size_t i = 0; i < kNotes.size(); ++i) {
-        if (kNotes[i].note != static_cast<TypingNote>(i)) return false;
-        const Localized& t = kNotes[i].text;
-        if (t.en.empty() || t.ru.empty() || t.lt.empty() || t.de.empty()) return false;
-    }
-    return true;
-}
-static_assert(kNotes.size() == static_cast<std::size_t>(TypingNote::Count) && InOrder(),
+static_assert(OneRowPerKey(kNotes, static_cast<std::size_t>(TypingNote::Count)),
               "one row per note, in the order of the enum, in every language");
 
 }  // namespace

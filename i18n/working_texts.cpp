@@ -8,10 +8,7 @@ namespace vendilo {
 
 namespace {
 
-struct Row {
-    Phrase phrase;
-    Localized text;
-};
+using Row = KeyedText<Phrase>;
 
 constexpr std::array kTexts{
     Row{Phrase::DecimalSeparator, {".", ",", ",", ","}},
@@ -133,15 +130,7 @@ constexpr std::array kTexts{
          "Der Drucker konnte das Protokoll nicht drucken."}},
 };
 
-constexpr bool InOrder() {
-    for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        const Localized& t = kTexts[i].text;
-        if (kTexts[i].phrase != static_cast<Phrase>(i)) return false;
-        if (t.en.empty() || t.ru.empty() || t.lt.empty() || t.de.empty()) return false;
-    }
-    return true;
-}
-static_assert(kTexts.size() == static_cast<std::size_t>(Phrase::Count) && InOrder(),
+static_assert(OneRowPerKey(kTexts, static_cast<std::size_t>(Phrase::Count)),
               "one row per phrase, in the order of the enum, in every language");
 
 }  // namespace

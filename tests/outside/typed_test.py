@@ -12,18 +12,12 @@ keys.
 usage: weston_session.sh --x11 | --keyboard  typed_test.py VENDILO [x11 | wayland]"""
 
 import os
-import signal
 import subprocess
 import sys
 import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-warnings.filterwarnings("ignore", category=DeprecationWarning)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from atspi_probe import Atspi, application, check, end, find, wait_for, walk  # noqa: E402
 
 # Each starts with a digit: after a result, a digit starts a new calculation.
 TYPED = [
@@ -35,56 +29,6 @@ TYPED = [
     ("3 - 1 3/8 =", "13/8"),
     ("1 /2+1/3=", "5/6"),
 ]
-
-
-def wait_for(what, probe, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        try:
-            last = probe()
-            if last:
-                return last
-        except Exception as e:  # noqa: BLE001 - the tree is still being built
-            last = e
-        if time.monotonic() > deadline:
-            sys.exit("FAIL: no %s within %.0f s (last: %r)" % (what, timeout, last))
-        time.sleep(0.05)
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit("FAIL: " + message)
-    print("ok:", message)
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app and app.get_process_id() == pid and app.get_child_count() > 0:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child:
-            yield from walk(child)
-
-
-def find(root, role, name=None, description=None):
-    for node in walk(root):
-        if node.get_role_name() != role:
-            continue
-        if name is not None and node.get_name() != name:
-            continue
-        if description is not None and node.get_description() != description:
-            continue
-        return node
-    return None
 
 
 def text(node):
@@ -188,14 +132,7 @@ def main():
             wait_for("7/8 + 1/32", lambda: w.result() == "232/256", 5)
             check(True, "a click into the second numerator and 1= give 7/8 + 1/32 = 232/256")
     finally:
-        if proc.poll() is None:
-            proc.send_signal(signal.SIGTERM)
-    try:
-        status = proc.wait(10)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        sys.exit("FAIL: the program did not end on SIGTERM")
-    check(status == 0, "the program ends cleanly (status %d)" % status)
+        end(proc, log_path)
 
 
 if __name__ == "__main__":

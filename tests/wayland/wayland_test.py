@@ -13,69 +13,18 @@ usage: weston_session.sh [--xwayland | --keyboard] wayland_test.py VENDILO [xway
 import glob
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
 import time
-import warnings
 
 import gi
 
-gi.require_version("Atspi", "2.0")
 gi.require_version("GdkPixbuf", "2.0")
-from gi.repository import Atspi, GdkPixbuf  # noqa: E402
+from gi.repository import GdkPixbuf  # noqa: E402
 
-warnings.filterwarnings("ignore", category=DeprecationWarning)  # Atspi.Action's old names
-
-
-def wait_for(what, probe, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-            if value:
-                return value
-        except Exception:  # noqa: BLE001 - the tree is still being built
-            pass
-        if time.monotonic() > deadline:
-            sys.exit("FAIL: no %s within %.0f s" % (what, timeout))
-        time.sleep(0.05)
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit("FAIL: " + message)
-    print("ok:", message)
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app and app.get_process_id() == pid and app.get_child_count() > 0:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child:
-            yield from walk(child)
-
-
-def find(root, role, name=None, description=None):
-    for node in walk(root):
-        if node.get_role_name() != role:
-            continue
-        if name is not None and node.get_name() != name:
-            continue
-        if description is not None and node.get_description() != description:
-            continue
-        return node
-    return None
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from atspi_probe import Atspi, application, check, end, find, wait_for  # noqa: E402
 
 
 def press(node):
@@ -267,17 +216,7 @@ def main():
             wait_for("message box closed", lambda: find(app, "alert") is None)
             check(True, "the message box closes")
     finally:
-        if proc.poll() is None:
-            proc.send_signal(signal.SIGTERM)
-    try:
-        status = proc.wait(10)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        sys.exit("FAIL: the program did not end on SIGTERM")
-    if status != 0:
-        with open(log_path, errors="replace") as f:
-            print("".join(line for line in f if not line.startswith("[")), end="")
-    check(status == 0, "the program ends cleanly when the session ends it (status %d)" % status)
+        end(proc, log_path)
 
 
 if __name__ == "__main__":
