@@ -147,8 +147,12 @@ void Form1::createFields() {
         // The start text fills the field: a caret beside it could type nothing, so a click
         // selects it to be typed over, as a visit does.
         connect(field, &NumberField::clickedInPlace, this, [this, f] {
-            if (model_.Calculator().HoldsStartText(f)) fieldFocused(f);
+            if (model_.Calculator().HoldsStartText(f))
+                fieldFocused(f);
+            else
+                model_.Text_CaretPlaced(f);
         });
+        connect(field, &NumberField::caretPlaced, this, [this, f] { model_.Text_CaretPlaced(f); });
         field->setCharacterTaker([this, f](const QString& typed, vendilo::FieldSelection at) {
             const QList<uint> codes = typed.toUcs4();
             // A key that types several characters at once is taken as a paste of them.

@@ -165,6 +165,17 @@ void NumberField::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: emit caretPlaced(); break;
+    default: break;
+    }
 }
 
 void NumberField::contextMenuEvent(QContextMenuEvent* e) {
@@ -248,7 +259,11 @@ void NumberField::mouseMoveEvent(QMouseEvent* e) {
 
 void NumberField::mouseReleaseEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseReleaseEvent(e);
-    if (e->button() != Qt::LeftButton || dragged_) return;
+    if (e->button() != Qt::LeftButton) return;
+    if (dragged_) {
+        emit caretPlaced();
+        return;
+    }
     if (entry_ != Entry::Clicking) {
         emit clickedInPlace();
         return;

@@ -65,6 +65,8 @@ signals:
     // A click without a drag in the field that already had the focus: the caret is where it
     // landed.
     void clickedInPlace();
+    // The caret or the selection was moved by hand: a drag, an arrow key, Home, End.
+    void caretPlaced();
 
 protected:
     bool event(QEvent* e) override;

@@ -67,6 +67,9 @@ public:
     // the other characters of a calculation move the focus, set a sign or a form, choose the
     // operation or calculate; a key that cannot go in says why in the status bar.
     KeyVerdict Text_KeyPress(Field f, char32_t character, FieldSelection at);
+    // The user put the caret or a selection somewhere in a field (a click, a drag, an arrow key,
+    // Home, End): what was typed before goes on no further, the next key edits the field.
+    void Text_CaretPlaced(Field f);
     // A text pasted into a field: digits that fit are the field's; any other text goes into the
     // field's number as Paste number enters it.
     KeyVerdict Text_Paste(Field f, std::string_view text, FieldSelection at);

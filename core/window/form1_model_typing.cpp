@@ -28,7 +28,7 @@ Command OperationOf(TypedSymbol s) {
     return Command::Addition;
 }
 
-std::string Utf8Digit(char32_t digit) { return std::string(1, static_cast<char>(digit)); }
+std::string DigitText(char32_t digit) { return std::string(1, static_cast<char>(digit)); }
 
 // In characters, as the field counts them.
 int Length(std::string_view text) {
@@ -51,6 +51,11 @@ void Form1Model::MoveFocus(Field f, Caret caret) {
     win.Focus_Field = f;
     ++win.Focus_Moves;
     typed_.arrival = std::pair{f, caret};
+}
+
+void Form1Model::Text_CaretPlaced(Field) {
+    typed_.resultOpen = false;
+    typed_.spaceAfter.reset();
 }
 
 bool Form1Model::ResultOpen() const {
@@ -89,7 +94,7 @@ KeyVerdict Form1Model::Text_KeyPress(Field f, char32_t character, FieldSelection
         if (action == TypedAction::NewCalculation) {
             calc.EnterOperand(1, Term{});
             calc.EnterOperand(2, Term{});
-            calc.SetText(Field::txt1U, Utf8Digit(character));
+            calc.SetText(Field::txt1U, DigitText(character));
             MoveFocus(Field::txt1U, Caret::End);
             typed_.resultOpen = false;
             return;
@@ -101,7 +106,7 @@ KeyVerdict Form1Model::Text_KeyPress(Field f, char32_t character, FieldSelection
 }
 
 KeyVerdict Form1Model::TypeDigit(Field f, char32_t digit, FieldSelection at) {
-    const std::string& text = calc.Text(f);
+    const std::string text = calc.Text(f);
     const auto space = std::exchange(typed_.spaceAfter, std::nullopt);
     if (space && space->first == f && space->second == text && at.length == 0 &&
         at.start == Length(text)) {
@@ -115,13 +120,13 @@ KeyVerdict Form1Model::TypeDigit(Field f, char32_t digit, FieldSelection at) {
         Recorded([&] {
             Run(first ? Command::FirstCompound : Command::SecondCompound);
             calc.SetText(WholeOf(first), text);
-            calc.SetText(f, Utf8Digit(digit));
+            calc.SetText(f, DigitText(digit));
             MoveFocus(f, Caret::End);
         });
         return KeyVerdict::Taken;
     }
     const bool overAll = calc.HoldsStartText(f);
-    const std::string after = overAll ? Utf8Digit(digit) : Replaced(text, at, Utf8Digit(digit));
+    const std::string after = overAll ? DigitText(digit) : Replaced(text, at, DigitText(digit));
     if (Length(after) > kFieldMaxLength) {
         Refuse(EntryNoteText(calc.Lang, EntryNote::FieldTooShort));
         return KeyVerdict::Taken;

@@ -53,6 +53,7 @@ private slots:
     void typicalCalculation();
     void calculationTypedAsWritten_data();
     void calculationTypedAsWritten();
+    void caretKeysAndUndoBetweenTypedKeys();
     void menuShortcutsActWhileAFieldHasTheFocus_data();
     void menuShortcutsActWhileAFieldHasTheFocus();
     void shortcutsActWithTheMenusHidden();
@@ -547,13 +548,29 @@ void InputTest::calculationTypedAsWritten_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("tapeLine");
+    QTest::addColumn<Field>("endsIn");  // where the focus is at the end
     QTest::newRow("differences") << "-1/2-3/4="
                                  << "-10/8"
-                                 << QStringLiteral("−1/2 − 3/4 = −4/8 − 6/8 = −10/8 = −1.25");
+                                 << QStringLiteral("−1/2 − 3/4 = −4/8 − 6/8 = −10/8 = −1.25")
+                                 << Field::txt2D;
     QTest::newRow("compound") << "1 1/2+2 2/3="
                               << "25/6"
                               << QStringLiteral(
-                                     "1 1/2 + 2 2/3 = 3/2 + 8/3 = 9/6 + 16/6 = 25/6 = 4.1(6)");
+                                     "1 1/2 + 2 2/3 = 3/2 + 8/3 = 9/6 + 16/6 = 25/6 = 4.1(6)")
+                              << Field::txt2D;
+    QTest::newRow("whole numbers")
+        << "5-3="
+        << "2/1" << QStringLiteral("5/1 − 3/1 = 2/1 = 2") << Field::txt2U;
+    QTest::newRow("a chain") << "1/2+1/3*2="
+                             << "10/6"
+                             << QStringLiteral("5/6 × 2/1 = (5 × 2)/(6 × 1) = 10/6 = 1.(6)")
+                             << Field::txt2U;
+    QTest::newRow("on from a result")
+        << "1/2+1/3=-1/4="
+        << "14/24" << QStringLiteral("5/6 − 1/4 = 20/24 − 6/24 = 14/24 = 0.58(3)") << Field::txt2D;
+    QTest::newRow("spaces") << "1 /2 + 1/3 ="
+                            << "5/6" << QStringLiteral("1/2 + 1/3 = 3/6 + 2/6 = 5/6 = 0.8(3)")
+                            << Field::txt2D;
 }
 
 // From the start, with no mouse and no Tab: each key goes to whatever holds the focus.
@@ -561,6 +578,7 @@ void InputTest::calculationTypedAsWritten() {
     QFETCH(QString, keys);
     QFETCH(QString, result);
     QFETCH(QString, tapeLine);
+    QFETCH(Field, endsIn);
     QCOMPARE(QApplication::focusWidget(), f->field(Field::txt1U));
     for (QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     const QString shown =
@@ -568,8 +586,30 @@ void InputTest::calculationTypedAsWritten() {
         label("lblRU")->text() + QLatin1Char('/') + label("lblRD")->text();
     QCOMPARE(shown, result);
     QCOMPARE(probe::q(f->form.model().TapeRecord().Lines(vendilo::kEnglish).back()), tapeLine);
-    QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
+    QCOMPARE(QApplication::focusWidget(), f->field(endsIn));
     QCOMPARE(status(), QStringLiteral("Ready"));
+}
+
+// After a result a digit starts a new calculation, unless the caret was put somewhere by hand:
+// then it edits the field. After Ctrl+Z the digit types over what came back.
+void InputTest::caretKeysAndUndoBetweenTypedKeys() {
+    QWidget* txt2D = f->field(Field::txt2D);
+    auto typed = [](const char* keys) {
+        for (const char* c = keys; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    };
+    typed("1/2+1/3=");
+    QCOMPARE(QApplication::focusWidget(), txt2D);
+    QTest::keyClick(txt2D, Qt::Key_Home);
+    typed("1=");
+    QCOMPARE(f->modelText(Field::txt2D), QStringLiteral("13"));
+    QCOMPARE(label("lblRU")->text() + QLatin1Char('/') + label("lblRD")->text(),
+             QStringLiteral("15/26"));
+    typed("7/8+1/25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f->modelText(Field::txt2D), QStringLiteral("1"));
+    typed("4=");
+    QCOMPARE(label("lblRU")->text() + QLatin1Char('/') + label("lblRD")->text(),
+             QStringLiteral("36/32"));
 }
 
 void InputTest::menuShortcutsActWhileAFieldHasTheFocus_data() {

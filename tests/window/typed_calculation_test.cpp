@@ -168,6 +168,11 @@ TEST(TypedCalculation, AVisitToAFieldAfterAResultEditsIt) {
     typist.Visit(Field::txt2U);
     typist.Type(U"2=");
     EXPECT_EQ(Shown(m.calc), "1/2 + 2/3 = 7/6");
+    // So does a caret put in the field that has the focus.
+    typist.Visit(Field::txt2D);
+    typist.CaretTo(0);
+    typist.Type(U"1=");
+    EXPECT_EQ(Shown(m.calc), "1/2 + 2/13 = 17/26");
 }
 
 // An operation that goes on from a result goes no further than the result can: one that does not

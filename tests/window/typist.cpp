@@ -79,7 +79,10 @@ void Typist::Changed(const std::string& typed, int caret) {
     Follow(moves, selections, kept);
 }
 
-void Typist::CaretTo(int position) { at_ = {position, 0}; }
+void Typist::CaretTo(int position) {
+    at_ = {position, 0};
+    m_.Text_CaretPlaced(focus_);
+}
 
 void Typist::Run(Command c) {
     const int moves = m_.win.Focus_Moves, selections = m_.win.Focus_Selections;
