@@ -24,7 +24,6 @@ void Form1Model::Run(Command c) {
     // A refused calculation is refused again when asked again, and nothing goes on from it.
     if (!calc.ResultWorking.empty() && calc.ResultWorking.front().Refused()) {
         typed_.calculated.reset();
-        typed_.resultOpen = false;
         return;
     }
     typed_.calculated = calc;

@@ -311,6 +311,24 @@ INSTANTIATE_TEST_SUITE_P(Fields, StartTextTest,
                                            StartTextCase{Field::txt1F, 1},
                                            StartTextCase{Field::txt2F, 3}));
 
+// A digit typed or pasted over a part of the text replaces that part, and the room it leaves is
+// what the field takes.
+TEST(CaretAfterHistory, ADigitOverAPartOfTheTextReplacesThatPart) {
+    Form1Model m = Loaded();
+    Typist typist(m);
+    typist.Type(U"123");
+    typist.Select({2, 1});
+    typist.Type(U"4");
+    EXPECT_EQ(m.calc.Text(Field::txt1U), "124");
+    typist.Select({1, 2});
+    typist.Paste("56");
+    EXPECT_EQ(m.calc.Text(Field::txt1U), "156");
+    // "1" and "78" beside the rest would be four digits: the number goes in whole instead.
+    typist.Select({1, 1});
+    typist.Paste("78");
+    EXPECT_EQ(Written(m.calc.OperandTerm(1)), "78/1");
+}
+
 // Ctrl+V of a number into a field enters it as Paste number does; digits that fit are the
 // field's own.
 struct PasteCase {

@@ -79,8 +79,10 @@ void Typist::Changed(const std::string& typed, int caret) {
     Follow(moves, selections, kept);
 }
 
-void Typist::CaretTo(int position) {
-    at_ = {position, 0};
+void Typist::CaretTo(int position) { Select({position, 0}); }
+
+void Typist::Select(FieldSelection range) {
+    at_ = range;
     m_.Text_CaretPlaced(focus_);
 }
 

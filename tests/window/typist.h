@@ -21,8 +21,9 @@ public:
     void Type(std::u32string_view keys);
     void Paste(std::string_view text);
     void BackSpace();
-    void CaretTo(int position);  // as End, Home, an arrow key or a click in place
-    void Run(Command c);         // a shortcut pressed in the field
+    void CaretTo(int position);         // as End, Home, an arrow key or a click in place
+    void Select(FieldSelection range);  // as a drag or Shift with an arrow key
+    void Run(Command c);                // a shortcut pressed in the field
 
     Field Focus() const { return focus_; }
     FieldSelection Selection() const { return at_; }
