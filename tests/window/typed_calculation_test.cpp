@@ -363,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // What no number reads is the field's, under its text rule.
                       PasteCase{Field::txt2U, "12a", "2/5", "12/7"},
                       PasteCase{Field::txt2D, "12", "2/5", "1/12"},
+                      PasteCase{Field::txt2D, "10", "2/5", "1/10"},
                       PasteCase{Field::txt2U, "999", "2/5", "999/7"}));
 
 TEST(PasteIntoField, DigitsThatDoNotFitAtTheCaretEnterTheNumber) {
