@@ -202,12 +202,25 @@ private:
     std::optional<Field> typing_;       // the field of the run of typing that is one open step
     bool acting_ = false;
 
+    // A calculation as it is shown: its numbers and operation by value, and the result's working
+    // that it wrote.
+    struct ShownCalculation {
+        Term first, second;
+        Operation operation = Operation::None;
+        std::uint64_t resultRevision = 0;
+
+        static ShownCalculation Of(const CalculatorState& c);
+        bool operator==(const ShownCalculation&) const = default;
+    };
+    // Whether the result shown is that of the last calculation made, of the numbers that stand.
+    bool CalculationShown() const;
+
     // What the keys typed so far leave open.
     struct TypedLine {
-        // The calculator as the last calculation left it: the same calculation is not made
-        // twice. While it stands and the user has not gone to a field, a digit typed starts a
-        // new calculation and an operation goes on from the result.
-        std::optional<CalculatorState> calculated;
+        // The last calculation made: the same one is not made twice. While it is shown and the
+        // user has not put the caret anywhere, a digit typed starts a new calculation and an
+        // operation goes on from the result.
+        std::optional<ShownCalculation> calculated;
         bool resultOpen = false;
         // A space after the digits of a field, with the text it followed: a digit typed next
         // makes them a whole part.

@@ -58,9 +58,7 @@ void Form1Model::Text_CaretPlaced(Field) {
     typed_.spaceAfter.reset();
 }
 
-bool Form1Model::ResultOpen() const {
-    return typed_.resultOpen && typed_.calculated && SameCalculation(*typed_.calculated, calc);
-}
+bool Form1Model::ResultOpen() const { return typed_.resultOpen && CalculationShown(); }
 
 void Form1Model::Refuse(std::string_view why) {
     calc.ShowStatusText(why);

@@ -15,9 +15,10 @@ void Form1Model::Run(Command c) {
     if (c != Command::Calculate) return static_cast<void>(Recorded([&] { info.run(*this); }));
     // The calculation that is shown already is not made again, so the tape gets it once; its
     // result is told again, for whoever asked to hear it.
-    if (typed_.calculated && SameCalculation(*typed_.calculated, calc)) {
+    if (CalculationShown()) {
         if (!calc.ResultWorking.empty())
             Announce(AnnouncementOf(calc.ResultWorking.front(), calc.Lang));
+        typed_.resultOpen = true;
         return;
     }
     Recorded([&] { info.run(*this); });
@@ -26,11 +27,16 @@ void Form1Model::Run(Command c) {
         typed_.calculated.reset();
         return;
     }
-    typed_.calculated = calc;
-    typed_.calculated->Port = nullptr;
-    typed_.calculated->Sink = nullptr;
-    typed_.calculated->StatusShown = nullptr;
+    typed_.calculated = ShownCalculation::Of(calc);
     typed_.resultOpen = true;
+}
+
+Form1Model::ShownCalculation Form1Model::ShownCalculation::Of(const CalculatorState& c) {
+    return {c.OperandTerm(1), c.OperandTerm(2), c.Operation, c.ResultWorkingRevision};
+}
+
+bool Form1Model::CalculationShown() const {
+    return typed_.calculated && *typed_.calculated == ShownCalculation::Of(calc);
 }
 
 bool Form1Model::Available(Command c) const {

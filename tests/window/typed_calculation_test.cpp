@@ -111,6 +111,9 @@ const TypedCase kTyped[] = {
     TypedCase{U"1/2+1/3=-1/4=", "5/6 - 1/4 = 14/24", "5/6 − 1/4 = 20/24 − 6/24 = 14/24 = 0.58(3)",
               2},
     TypedCase{U"1/2+1/3=*3=", "5/6 * 3/1 = 15/6", "5/6 × 3/1 = (5 × 3)/(6 × 1) = 15/6 = 2.5", 2},
+    // A calculation that comes out as the one shown is still typed anew.
+    TypedCase{U"1=5=55=", "55/1 + 0/1 = 55/1", "55/1 + 0/1 = 55/1 = 55", 3},
+    TypedCase{U"3=+0=+2=", "3/1 + 2/1 = 5/1", "3/1 + 2/1 = 5/1 = 5", 2},
     TypedCase{U"1/2+1/3==", "1/2 + 1/3 = 5/6", "1/2 + 1/3 = 3/6 + 2/6 = 5/6 = 0.8(3)", 1},
     // Chains, left to right, two numbers at a time.
     TypedCase{U"1/2+1/3-1/4=", "5/6 - 1/4 = 14/24", "5/6 − 1/4 = 20/24 − 6/24 = 14/24 = 0.58(3)",
