@@ -8,19 +8,29 @@ namespace vendilo {
 
 namespace {
 
-constexpr std::array<Localized, static_cast<std::size_t>(EntryNote::Count)> kNotes{{
-    // Short enough for status panel 1.
-    {"Entered in lowest terms", "Введено сокращённым", "Įvesta suprastinus", "Gekürzt eingetragen"},
-    {"At most 3 digits per field", "Не больше 3 цифр в поле", "Lauke iki 3 skaitmenų",
-     "Höchstens 3 Ziffern je Feld"},
-    {"Comma is ambiguous", "Неясная запятая", "Neaiškus kablelis", "Komma mehrdeutig"},
-    {"Denominator too large", "Знаменатель велик", "Vardiklis per didelis", "Nenner zu groß"},
-}};
+using Row = KeyedText<EntryNote>;
+
+// Short enough for status panel 1.
+constexpr std::array kNotes{
+    Row{EntryNote::InLowestTerms,
+        {"Entered in lowest terms", "Введено сокращённым", "Įvesta suprastinus",
+         "Gekürzt eingetragen"}},
+    Row{EntryNote::FieldTooShort,
+        {"At most 3 digits per field", "Не больше 3 цифр в поле", "Lauke iki 3 skaitmenų",
+         "Höchstens 3 Ziffern je Feld"}},
+    Row{EntryNote::AmbiguousComma,
+        {"Comma is ambiguous", "Неясная запятая", "Neaiškus kablelis", "Komma mehrdeutig"}},
+    Row{EntryNote::DenominatorTooLarge,
+        {"Denominator too large", "Знаменатель велик", "Vardiklis per didelis", "Nenner zu groß"}},
+};
+
+static_assert(OneRowPerKey(kNotes, static_cast<std::size_t>(EntryNote::Count)),
+              "one row per note, in the order of the enum, in every language");
 
 }  // namespace
 
 std::string_view EntryNoteText(int lang, EntryNote note) {
-    return kNotes[static_cast<std::size_t>(note)].In(lang);
+    return kNotes.at(static_cast<std::size_t>(note)).text.In(lang);
 }
 
 }  // namespace vendilo
