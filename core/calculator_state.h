@@ -76,8 +76,9 @@ public:
 
     // Codes of the status texts in the string table.
     static constexpr std::string_view kReady = "036", kTesting = "037", kCalculating = "038";
-    // Text of status panel 1: one of the string table's texts, or why a paste was refused.
-    std::string_view Status = "Ready";
+    // Text of status panel 1: one of the string table's texts, or a note of our own on a paste,
+    // which may carry a number.
+    std::string Status = "Ready";
     // Told of every status text as it is shown, so an observer can follow each step.
     std::function<void(std::string_view)> StatusShown;
 
