@@ -55,7 +55,7 @@ private:
     std::size_t i_ = 0;
 };
 
-PastedNumber Refused(PasteError e) { return {e, {}}; }
+PastedNumber Refused(PasteError e) { return {e, {}, std::nullopt}; }
 
 // Divides a string of decimal digits by a small divisor when it divides exactly.
 bool DivideExactly(std::string& digits, unsigned divisor) {
@@ -92,7 +92,7 @@ PastedNumber FromDecimal(bool negative, std::uint64_t whole, std::string_view fr
     numerator += whole * denominator;
     if (numerator >= kTooLarge) return Refused(PasteError::OutOfRange);
     const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
-    return {PasteError::None, {negative && n != 0, false, 0, n, d}};
+    return {PasteError::None, {negative && n != 0, false, 0, n, d}, std::nullopt};
 }
 
 }  // namespace
@@ -106,6 +106,7 @@ PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
     r.SkipBlanks();
 
     int digits = 0;
+    const std::size_t wholeFrom = r.Position();
     const std::uint64_t first = r.Number(digits);
     const bool comma = r.Take(",");
     if (comma && marks == DecimalMarks::Point) return Refused(PasteError::AmbiguousComma);
@@ -117,7 +118,10 @@ PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
         const std::string_view fraction = text.substr(from, r.Position() - from);
         r.SkipBlanks();
         if ((digits == 0 && decimals == 0) || !r.AtEnd()) return Refused(PasteError::NotANumber);
-        return FromDecimal(negative, first, fraction);
+        PastedNumber p = FromDecimal(negative, first, fraction);
+        p.decimal = WrittenDecimal{negative, std::string(text.substr(wholeFrom, digits)),
+                                   std::string(fraction)};
+        return p;
     }
     if (digits == 0) return Refused(PasteError::NotANumber);
 
@@ -126,7 +130,7 @@ PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
     if (r.AtEnd()) {
         if (first >= kTooLarge) return Refused(PasteError::OutOfRange);
         t.negative = negative && first != 0;
-        return {PasteError::None, t};
+        return {PasteError::None, t, std::nullopt};
     }
     std::uint64_t numerator = first;
     if (blank && r.Digit()) {  // a whole part, then the fraction
@@ -148,7 +152,7 @@ PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
     // The operand's improper numerator must fit too, or the calculation would refuse it.
     if (ImproperOf(t) > kMaxNumber) return Refused(PasteError::OutOfRange);
     t.negative = negative && ImproperOf(t) != 0;
-    return {PasteError::None, t};
+    return {PasteError::None, t, std::nullopt};
 }
 
 }  // namespace vendilo

@@ -1,10 +1,13 @@
 #pragma once
 // Reads a number pasted into an operand: what Copy writes and what people type elsewhere
 // ("3/4", "-1 3/4", "1 1/2", "7", "0.75", "-2.5"). A decimal becomes its fraction in lowest
-// terms; a written fraction is kept as written.
+// terms, and keeps its digits as written for the fraction it stands for when that does not fit;
+// a written fraction is kept as written.
 
+#include <optional>
 #include <string_view>
 
+#include "core/fraction_for_decimal.h"
 #include "core/working.h"
 
 namespace vendilo {
@@ -26,6 +29,8 @@ enum class DecimalMarks { Point, PointOrComma };
 struct PastedNumber {
     PasteError error = PasteError::None;
     Term term;  // when error is None
+    // A text read as a decimal, as it was written, whether or not its value is in range.
+    std::optional<WrittenDecimal> decimal;
 };
 
 PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks);

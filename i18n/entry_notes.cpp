@@ -22,6 +22,12 @@ constexpr std::array kNotes{
         {"Comma is ambiguous", "Неясная запятая", "Neaiškus kablelis", "Komma mehrdeutig"}},
     Row{EntryNote::DenominatorTooLarge,
         {"Denominator too large", "Знаменатель велик", "Vardiklis per didelis", "Nenner zu groß"}},
+    // The fraction that rounds to the decimal pasted, or else the one nearest to it, and within
+    // how much.
+    Row{EntryNote::RoundsToDecimal,
+        {"Rounds to it, ±{}", "Округлено, ±{}", "Suapvalinta, ±{}", "Gerundet, ±{}"}},
+    Row{EntryNote::NearestToDecimal,
+        {"Nearest fit, ±{}", "Ближайшая, ±{}", "Artimiausia, ±{}", "Am nächsten, ±{}"}},
 };
 
 static_assert(OneRowPerKey(kNotes, static_cast<std::size_t>(EntryNote::Count)),
@@ -31,6 +37,10 @@ static_assert(OneRowPerKey(kNotes, static_cast<std::size_t>(EntryNote::Count)),
 
 std::string_view EntryNoteText(int lang, EntryNote note) {
     return kNotes.at(static_cast<std::size_t>(note)).text.In(lang);
+}
+
+std::string EntryNoteWith(int lang, EntryNote note, std::string_view value) {
+    return Filled(EntryNoteText(lang, note), value);
 }
 
 }  // namespace vendilo

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "i18n/string_table.h"
@@ -22,6 +23,23 @@ struct Localized {
         }
     }
 };
+
+// A text with each "{}" replaced by the next value, in order.
+inline std::string Filled(std::string_view pattern, std::string_view first,
+                          std::string_view second = {}) {
+    std::string out;
+    out.reserve(pattern.size() + first.size() + second.size());
+    int filled = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "{}") == 0) {
+            out += filled++ == 0 ? first : second;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
 
 // A row of a table of our own texts, keyed by a value of an enum.
 template <typename Key>

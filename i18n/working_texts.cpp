@@ -140,19 +140,7 @@ std::string_view PhraseText(int lang, Phrase p) {
 }
 
 std::string PhraseWith(int lang, Phrase p, std::string_view first, std::string_view second) {
-    const std::string_view pattern = PhraseText(lang, p);
-    std::string out;
-    out.reserve(pattern.size() + first.size() + second.size());
-    int filled = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "{}") == 0) {
-            out += filled++ == 0 ? first : second;
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
+    return Filled(PhraseText(lang, p), first, second);
 }
 
 }  // namespace vendilo

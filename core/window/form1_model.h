@@ -166,7 +166,7 @@ private:
     // Every finished working goes to the tape and is told to a screen reader.
     void Record(const Working& w) override;
     void Announce(std::string text);
-    void AnnounceEntry(int k, EntryFit fit);
+    void AnnounceEntry(int k, EntryFit fit, std::string_view note);
     void AnnounceChoice(Command c);
     // Runs an action; the moment before it becomes a step if the calculation changed. An action
     // inside another is part of the outer one's step.
@@ -188,7 +188,7 @@ private:
     bool CarryResult();
     void Refuse(std::string_view why);
     bool ResultOpen() const;
-    void EnterNumber(int k, const Term& t);
+    void EnterNumber(int k, const FittedEntry& e);
     void SelectOperation(Operation operation);
     void ShowOperationTexts(Operation operation);
     void SetToolTip(Command c, std::string text);

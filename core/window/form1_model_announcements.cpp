@@ -21,16 +21,15 @@ void Form1Model::Announce(std::string text) {
     ++win.Announced;
 }
 
-// The operand as it now stands, with the note when it went in at lowest terms; or why it did not
-// go in.
-void Form1Model::AnnounceEntry(int k, EntryFit fit) {
-    if (fit == EntryFit::TooLong)
-        return Announce(std::string(EntryNoteText(calc.Lang, EntryNote::FieldTooShort)));
+// The operand as it now stands, with the note of how it went in, if any; or why it did not go
+// in.
+void Form1Model::AnnounceEntry(int k, EntryFit fit, std::string_view note) {
+    if (fit == EntryFit::TooLong) return Announce(std::string(note));
     std::string news =
         Announcement(k == 1 ? Subject::First : Subject::Second, calc.OperandTerm(k), calc.Lang);
-    if (fit == EntryFit::InLowestTerms) {
+    if (!note.empty()) {
         news += "; ";
-        news += EntryNoteText(calc.Lang, EntryNote::InLowestTerms);
+        news += note;
     }
     Announce(std::move(news));
 }

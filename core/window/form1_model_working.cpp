@@ -29,8 +29,10 @@ void Form1Model::CopyWorking() {
     if (Clipboard) Clipboard->WriteText(ResultWorkingText());
 }
 
-void Form1Model::UseResultAsFirst() { EnterNumber(1, calc.ResultTerm()); }
-void Form1Model::UseResultAsSecond() { EnterNumber(2, calc.ResultTerm()); }
+// A result is exact, and whatever is calculated from it is shown as exact: one that does not fit
+// is refused rather than carried on as a fraction near it.
+void Form1Model::UseResultAsFirst() { EnterNumber(1, FitToFields(calc.ResultTerm())); }
+void Form1Model::UseResultAsSecond() { EnterNumber(2, FitToFields(calc.ResultTerm())); }
 
 void Form1Model::PasteIntoFirst() { PasteInto(1); }
 void Form1Model::PasteIntoSecond() { PasteInto(2); }
@@ -61,29 +63,59 @@ DecimalMarks Form1Model::Marks() const {
     return calc.Lang == kEnglish ? DecimalMarks::Point : DecimalMarks::PointOrComma;
 }
 
+// A decimal was rounded by whoever wrote it: one that does not fit goes in as the fraction it
+// stands for. One whose whole part does not fit is refused for the fields' width, or as too large
+// for the calculator when it is.
 void Form1Model::PasteText(int k, std::string_view text) {
     const PastedNumber p = ReadPastedNumber(text, Marks());
-    if (p.error == PasteError::None) return EnterNumber(k, p.term);
+    if (p.decimal) {
+        const FittedEntry e = FitToFields(*p.decimal);
+        if (e.fit != EntryFit::TooLong || p.error != PasteError::OutOfRange)
+            return EnterNumber(k, e);
+    }
+    if (p.error == PasteError::None) return EnterNumber(k, FitToFields(p.term));
     win.LastEntry = {k, EntryOutcome::Refused, win.LastEntry.count + 1};
     const std::string_view refusal = RefusalOf(p.error, calc.Lang);
     calc.ShowStatusText(refusal);
     Announce(std::string(refusal));
 }
 
+namespace {
+
+EntryOutcome OutcomeOf(EntryFit fit) {
+    switch (fit) {
+    case EntryFit::AsItStands: return EntryOutcome::Entered;
+    case EntryFit::InLowestTerms: return EntryOutcome::InLowestTerms;
+    case EntryFit::RoundsToDecimal: return EntryOutcome::RoundsToDecimal;
+    case EntryFit::NearestToDecimal: return EntryOutcome::NearestToDecimal;
+    case EntryFit::TooLong: break;
+    }
+    return EntryOutcome::Refused;
+}
+
+// What the status says of how a number went in, or why not; nothing when it went in as it stands.
+std::string NoteOf(const FittedEntry& e, int lang) {
+    const std::string off = OffsetText(e.off, PhraseText(lang, Phrase::DecimalSeparator));
+    switch (e.fit) {
+    case EntryFit::AsItStands: break;
+    case EntryFit::InLowestTerms: return std::string(EntryNoteText(lang, EntryNote::InLowestTerms));
+    case EntryFit::RoundsToDecimal: return EntryNoteWith(lang, EntryNote::RoundsToDecimal, off);
+    case EntryFit::NearestToDecimal: return EntryNoteWith(lang, EntryNote::NearestToDecimal, off);
+    case EntryFit::TooLong: return std::string(EntryNoteText(lang, EntryNote::FieldTooShort));
+    }
+    return {};
+}
+
+}  // namespace
+
 // Only what a user could have typed goes in: a number whose field texts are too long goes in at
-// lowest terms if they fit, or not at all.
-void Form1Model::EnterNumber(int k, const Term& t) {
-    const FittedEntry e = FitToFields(t);
-    const EntryOutcome outcome = e.fit == EntryFit::AsItStands      ? EntryOutcome::Entered
-                                 : e.fit == EntryFit::InLowestTerms ? EntryOutcome::InLowestTerms
-                                                                    : EntryOutcome::Refused;
-    win.LastEntry = {k, outcome, win.LastEntry.count + 1};
+// lowest terms if they fit, a decimal as the fraction it stands for, or not at all.
+void Form1Model::EnterNumber(int k, const FittedEntry& e) {
+    win.LastEntry = {k, OutcomeOf(e.fit), win.LastEntry.count + 1};
     if (e.fit != EntryFit::TooLong) calc.EnterOperand(k, e.term);
-    if (e.fit == EntryFit::InLowestTerms)
-        calc.ShowStatusText(EntryNoteText(calc.Lang, EntryNote::InLowestTerms));
-    if (e.fit == EntryFit::TooLong)
-        calc.ShowStatusText(EntryNoteText(calc.Lang, EntryNote::FieldTooShort));
-    AnnounceEntry(k, e.fit);
+    const std::string note = NoteOf(e, calc.Lang);
+    if (!note.empty()) calc.ShowStatusText(note);
+    AnnounceEntry(k, e.fit, note);
 }
 
 void Form1Model::ShowTape() {

@@ -12,7 +12,14 @@
 namespace vendilo {
 
 // What became of a number pasted or used as an operand.
-enum class EntryOutcome { None, Entered, InLowestTerms, Refused };
+enum class EntryOutcome {
+    None,
+    Entered,
+    InLowestTerms,
+    RoundsToDecimal,
+    NearestToDecimal,
+    Refused
+};
 
 struct NumberEntry {
     int operand = 0;  // 1 or 2

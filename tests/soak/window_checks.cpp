@@ -49,6 +49,14 @@ std::int64_t V(std::string_view text) { return vendilo::check::ExpectedValue(tex
 
 std::string Str(std::int64_t v) { return std::to_string(v); }
 
+// A text of a note that has a value in it: its words either side of the value.
+bool OfNote(std::string_view text, std::string_view note) {
+    const std::size_t at = note.find("{}");
+    if (at == std::string_view::npos) return text == note;
+    return text.size() > note.size() - 2 && text.starts_with(note.substr(0, at)) &&
+           text.ends_with(note.substr(at + 2));
+}
+
 std::string_view Text(int lang, std::string_view code) {
     return vendilo::check::ExpectedText(lang, code);
 }
@@ -483,8 +491,9 @@ void WindowChecks::checkModel() {
     if (c.cmdR.Caption[0] != Text(lang, "022"))
         fail("result: reduce caption \"" + c.cmdR.Caption[0] + "\"");
 
-    // A paste into an operand that was refused or cut to lowest terms says so instead, and so do
-    // an undo, a redo, a tape entry brought back and a typed key that did not go in.
+    // A paste into an operand that was refused, cut to lowest terms or went in as the fraction a
+    // decimal stands for says so instead, and so do an undo, a redo, a tape entry brought back
+    // and a typed key that did not go in.
     using vendilo::Phrase;
     const Phrase pasteRefusals[] = {
         Phrase::PasteEmpty,      Phrase::PasteNotNumber, Phrase::PasteZeroDenominator,
@@ -494,8 +503,9 @@ void WindowChecks::checkModel() {
     for (Phrase p : pasteRefusals)
         pasteRefused = pasteRefused || c.Status == vendilo::PhraseText(lang, p);
     for (int i = 0; i < static_cast<int>(vendilo::EntryNote::Count); ++i)
-        pasteRefused = pasteRefused ||
-                       c.Status == vendilo::EntryNoteText(lang, static_cast<vendilo::EntryNote>(i));
+        pasteRefused =
+            pasteRefused ||
+            OfNote(c.Status, vendilo::EntryNoteText(lang, static_cast<vendilo::EntryNote>(i)));
     for (int i = 0; i < static_cast<int>(vendilo::TypingNote::Count); ++i)
         pasteRefused = pasteRefused || c.Status == vendilo::TypingNoteText(
                                                        lang, static_cast<vendilo::TypingNote>(i));

@@ -169,6 +169,9 @@ void InputTest::pasting_data() {
                             << "2";
     QTest::newRow("three quarters") << Field::txt2U << "3/4"
                                     << "3";
+    // 333/1000 does not fit: 1/3 rounds to it.
+    QTest::newRow("a rounded third") << Field::txt1D << "0.333"
+                                     << "3";
     // "4", then a line break worth two characters: nothing more fits.
     QTest::newRow("line break counts two") << Field::txt2U << "4\n56"
                                            << "4";

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "core/fraction_for_decimal.h"
 #include "i18n/entry_notes.h"
 #include "i18n/typing_notes.h"
 #include "i18n/working_texts.h"
@@ -506,6 +507,13 @@ void RoutesTest::textsFitTheirControls() {
         texts << probe::q(vendilo::PhraseText(lang, p));
     for (int i = 0; i < static_cast<int>(vendilo::EntryNote::Count); ++i)
         texts << probe::q(vendilo::EntryNoteText(lang, static_cast<vendilo::EntryNote>(i)));
+    // The notes on a pasted decimal with the longest offsets they show: eight characters, and the
+    // bound that stands for every smaller one.
+    const std::string_view mark = vendilo::PhraseText(lang, vendilo::Phrase::DecimalSeparator);
+    for (vendilo::EntryNote note :
+         {vendilo::EntryNote::RoundsToDecimal, vendilo::EntryNote::NearestToDecimal})
+        for (vendilo::Offset off : {vendilo::Offset{99, -6}, vendilo::Offset{99, -40}})
+            texts << probe::q(vendilo::EntryNoteWith(lang, note, vendilo::OffsetText(off, mark)));
     for (int i = 0; i < static_cast<int>(vendilo::TypingNote::Count); ++i)
         texts << probe::q(vendilo::TypingNoteText(lang, static_cast<vendilo::TypingNote>(i)));
     const int room = panel->contentsRect().width() - 2 * panel->frameWidth();

@@ -102,6 +102,12 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          },
          "First number: 1/500; Entered in lowest terms",
          "Первое число: 1/500; Введено сокращённым"},
+        {"paste a rounded decimal",
+         [](T& t, Form1Model& m) {
+             t.clipboard.text = "0.333";
+             m.Run(Command::PasteFirst);
+         },
+         "First number: 1/3; Rounds to it, ±0.00033", "Первое число: 1/3; Округлено, ±0,00033"},
         {"paste too long",
          [](T& t, Form1Model& m) {
              t.clipboard.text = "1000";

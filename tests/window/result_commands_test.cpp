@@ -188,14 +188,80 @@ INSTANTIATE_TEST_SUITE_P(
                       // A comma marks decimals in every language but English.
                       RefusalCase{"1,234", 1, "Comma is ambiguous"},
                       RefusalCase{"1,000", 1, "Comma is ambiguous"},
-                      RefusalCase{"0.0000000001", 1, "Denominator too large"},
-                      RefusalCase{"0,0000000001", 4, "Nenner zu groß"},
+                      RefusalCase{"1/2147483648", 1, "Denominator too large"},
                       RefusalCase{"2147483648,5", 2, "Слишком большое число"},
-                      // Read exactly as 1/524288, then refused by the width of the fields.
-                      RefusalCase{"0.0000019073486328125", 1, "At most 3 digits per field"},
                       RefusalCase{"1000", 1, "At most 3 digits per field"},
                       RefusalCase{"1 1/1000", 2, "Не больше 3 цифр в поле"},
-                      RefusalCase{"0,001", 3, "Lauke iki 3 skaitmenų"}));
+                      RefusalCase{"1/1000", 3, "Lauke iki 3 skaitmenų"},
+                      // A decimal whose whole part alone does not fit.
+                      RefusalCase{"1000.5", 1, "At most 3 digits per field"},
+                      RefusalCase{"1000,0000000001", 4, "Höchstens 3 Ziffern je Feld"},
+                      RefusalCase{"-3000000000.25", 1, "Too large for the calculator"}));
+
+// A decimal goes in exactly when it fits; otherwise as the simplest fraction that rounds to it,
+// else the nearest, and the status says which and within how much, in the language in force.
+struct DecimalPasteCase {
+    int lang;
+    std::string_view clipboard, shown, status;
+};
+
+class PasteDecimalTest : public ResultCommandsTest,
+                         public ::testing::WithParamInterface<DecimalPasteCase> {};
+
+TEST_P(PasteDecimalTest, EntersTheFractionItStandsFor) {
+    const DecimalPasteCase& c = GetParam();
+    void (Form1Model::*languages[])() = {&Form1Model::mnuEn_Click, &Form1Model::mnuRu_Click,
+                                         &Form1Model::mnuLt_Click, &Form1Model::mnuDE_Click};
+    (m.*languages[c.lang - 1])();
+    clipboard.text = c.clipboard;
+    m.PasteIntoFirst();
+    EXPECT_EQ(Operand(1), c.shown);
+    EXPECT_EQ(m.calc.Status, c.status);
+    EXPECT_EQ(m.win.LastEntry.operand, 1);
+    EXPECT_NE(m.win.LastEntry.outcome, EntryOutcome::Refused);
+    // A note is told to a screen reader after the number.
+    if (c.status != m.calc.LangText("036")) {
+        EXPECT_TRUE(m.win.Announcement.ends_with("; " + std::string(c.status)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimals, PasteDecimalTest,
+    ::testing::Values(
+        // Exact values that fit go in as they are, without a word.
+        DecimalPasteCase{kEnglish, "0.1", "1/10", "Ready"},
+        DecimalPasteCase{kEnglish, "2.54", "127/50", "Ready"},
+        DecimalPasteCase{kEnglish, "0.3125", "5/16", "Ready"},
+        DecimalPasteCase{kGerman, "-0,750", "-3/4", "Bereit"},
+        // Rounded ones: the simplest fraction that rounds to them.
+        DecimalPasteCase{kEnglish, "0.333", "1/3", "Rounds to it, ±0.00033"},
+        DecimalPasteCase{kEnglish, "0.667", "2/3", "Rounds to it, ±0.00033"},
+        DecimalPasteCase{kRussian, "0,333", "1/3", "Округлено, ±0,00033"},
+        DecimalPasteCase{kLithuanian, "0,667", "2/3", "Suapvalinta, ±0,00033"},
+        DecimalPasteCase{kGerman, "-0,667", "-2/3", "Gerundet, ±0,00033"},
+        // 355/113 is 3.1415929: off by less than the least shown.
+        DecimalPasteCase{kEnglish, "3.14159", "355/113", "Rounds to it, ±0.00001"},
+        // Past the 30 decimals that could ever be read exactly.
+        DecimalPasteCase{kEnglish, "0.333333333333333333333333333333333333", "1/3",
+                         "Rounds to it, ±0.00001"},
+        // 1/1000 does not fit, and 1/667 is 0.0014993.
+        DecimalPasteCase{kLithuanian, "0,001", "1/667", "Suapvalinta, ±0,0005"},
+        // Nothing that fits rounds to them: the nearest.
+        DecimalPasteCase{kEnglish, "0.1428", "1/7", "Nearest fit, ±0.000057"},
+        DecimalPasteCase{kEnglish, "2.71828", "878/323", "Nearest fit, ±0.000014"},
+        DecimalPasteCase{kEnglish, "0.123456789", "10/81", "Nearest fit, ±0.00001"},
+        DecimalPasteCase{kRussian, "0,1428", "1/7", "Ближайшая, ±0,000057"},
+        DecimalPasteCase{kLithuanian, "2,71828", "878/323", "Artimiausia, ±0,000014"},
+        DecimalPasteCase{kGerman, "0,1428", "1/7", "Am nächsten, ±0,000057"},
+        // The numerator's bound: 7716/625 is exact.
+        DecimalPasteCase{kEnglish, "12.3456", "679/55", "Nearest fit, ±0.00015"},
+        // The denominator's: 1/1000 would be exact; nothing fits nearer to 0 than 0.
+        DecimalPasteCase{kEnglish, "0.000999", "1/999", "Nearest fit, ±0.00001"},
+        DecimalPasteCase{kEnglish, "0.0000019073486328125", "0/1", "Nearest fit, ±0.00001"},
+        DecimalPasteCase{kGerman, "0,0000000001", "0/1", "Am nächsten, ±0,00001"},
+        // The whole part's: it fits, and no numerator above it does.
+        DecimalPasteCase{kEnglish, "999.9", "999/1", "Nearest fit, ±0.9"},
+        DecimalPasteCase{kRussian, "-600,5", "-601/1", "Ближайшая, ±0,5"}));
 
 // What a user could type goes in as it stands; a longer number in lowest terms when they fit.
 struct EntryCase {
