@@ -1,8 +1,11 @@
 #include "core/pasted_number.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/field_text.h"
 
@@ -13,6 +16,32 @@ namespace {
 // Beyond the calculator's range, so that one test covers every too-large count of digits.
 constexpr std::uint64_t kTooLarge = static_cast<std::uint64_t>(kMaxNumber) + 1;
 
+// Digits as they may be written: plain, or raised and lowered around a fraction's slash ("³⁄₄").
+enum class Script { Plain, Super, Sub };
+
+constexpr std::array<std::string_view, 10> kSuperscripts{"\u2070", "\u00b9", "\u00b2", "\u00b3",
+                                                         "\u2074", "\u2075", "\u2076", "\u2077",
+                                                         "\u2078", "\u2079"};
+constexpr std::array<std::string_view, 10> kSubscripts{"\u2080", "\u2081", "\u2082", "\u2083",
+                                                       "\u2084", "\u2085", "\u2086", "\u2087",
+                                                       "\u2088", "\u2089"};
+
+// The fraction bar as typed, the fraction slash and the division slash.
+constexpr std::array<std::string_view, 3> kSlashes{"/", "\u2044", "\u2215"};
+
+struct VulgarFraction {
+    std::string_view text;
+    std::uint64_t numerator, denominator;
+};
+
+// Unicode's fractions of one character.
+constexpr std::array<VulgarFraction, 19> kVulgarFractions{{
+    {"\u00bd", 1, 2}, {"\u2153", 1, 3}, {"\u2154", 2, 3},  {"\u00bc", 1, 4}, {"\u00be", 3, 4},
+    {"\u2155", 1, 5}, {"\u2156", 2, 5}, {"\u2157", 3, 5},  {"\u2158", 4, 5}, {"\u2159", 1, 6},
+    {"\u215a", 5, 6}, {"\u2150", 1, 7}, {"\u215b", 1, 8},  {"\u215c", 3, 8}, {"\u215d", 5, 8},
+    {"\u215e", 7, 8}, {"\u2151", 1, 9}, {"\u2152", 1, 10}, {"\u2189", 0, 3},
+}};
+
 class Reader {
 public:
     explicit Reader(std::string_view s) : s_(s) {}
@@ -22,6 +51,14 @@ public:
         if (s_.substr(i_, what.size()) != what) return false;
         i_ += what.size();
         return true;
+    }
+    bool TakeSlash() {
+        return std::any_of(kSlashes.begin(), kSlashes.end(), [&](auto s) { return Take(s); });
+    }
+    const VulgarFraction* TakeVulgarFraction() {
+        for (const VulgarFraction& v : kVulgarFractions)
+            if (Take(v.text)) return &v;
+        return nullptr;
     }
     // Blanks, tabs, line breaks and no-break spaces; true when any was skipped.
     bool SkipBlanks() {
@@ -35,15 +72,14 @@ public:
         }
         return i_ != from;
     }
-    bool Digit() const { return !AtEnd() && s_[i_] >= '0' && s_[i_] <= '9'; }
+    bool Digit(Script script = Script::Plain) const { return DigitHere(script).has_value(); }
     // Digits as a number, held at kTooLarge once it passes the range; digits counts them.
-    std::uint64_t Number(int& digits) {
+    std::uint64_t Number(int& digits, Script script = Script::Plain) {
         std::uint64_t v = 0;
         digits = 0;
-        while (Digit()) {
-            v = std::min<std::uint64_t>(v * 10 + static_cast<std::uint64_t>(s_[i_] - '0'),
-                                        kTooLarge);
-            ++i_;
+        while (const std::optional<std::pair<int, std::size_t>> d = DigitHere(script)) {
+            v = std::min<std::uint64_t>(v * 10 + static_cast<std::uint64_t>(d->first), kTooLarge);
+            i_ += d->second;
             ++digits;
         }
         return v;
@@ -51,6 +87,19 @@ public:
     std::size_t Position() const { return i_; }
 
 private:
+    // The digit that stands here and its length.
+    std::optional<std::pair<int, std::size_t>> DigitHere(Script script) const {
+        if (script == Script::Plain) {
+            if (AtEnd() || s_[i_] < '0' || s_[i_] > '9') return std::nullopt;
+            return std::pair{s_[i_] - '0', std::size_t{1}};
+        }
+        const auto& digits = script == Script::Super ? kSuperscripts : kSubscripts;
+        for (std::size_t d = 0; d < digits.size(); ++d)
+            if (s_.substr(i_, digits[d].size()) == digits[d])
+                return std::pair{static_cast<int>(d), digits[d].size()};
+        return std::nullopt;
+    }
+
     std::string_view s_;
     std::size_t i_ = 0;
 };
@@ -123,27 +172,44 @@ PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
                                    std::string(fraction)};
         return p;
     }
-    if (digits == 0) return Refused(PasteError::NotANumber);
-
+    // A whole number, or a whole part before the fraction as typed ("1 3/4"), or before one of
+    // one character or of raised and lowered digits, with or without a blank ("1½", "1 ³⁄₄").
     Term t{negative, false, 0, static_cast<std::int64_t>(first), 1};
     const bool blank = r.SkipBlanks();
-    if (r.AtEnd()) {
-        if (first >= kTooLarge) return Refused(PasteError::OutOfRange);
-        t.negative = negative && first != 0;
-        return {PasteError::None, t, std::nullopt};
-    }
-    std::uint64_t numerator = first;
-    if (blank && r.Digit()) {  // a whole part, then the fraction
-        t.compound = true;
-        t.whole = static_cast<std::int64_t>(first);
-        numerator = r.Number(digits);
+    std::uint64_t numerator = first, denominator = 0;
+    int below = 0;  // digits of the denominator
+    if (const VulgarFraction* v = r.TakeVulgarFraction()) {
+        t.compound = digits > 0;
+        numerator = v->numerator;
+        denominator = v->denominator;
+        below = 1;
+    } else if (r.Digit(Script::Super)) {
+        t.compound = digits > 0;
+        int above = 0;
+        numerator = r.Number(above, Script::Super);
         r.SkipBlanks();
+        if (!r.TakeSlash()) return Refused(PasteError::NotANumber);
+        r.SkipBlanks();
+        denominator = r.Number(below, Script::Sub);
+    } else {
+        if (digits == 0) return Refused(PasteError::NotANumber);
+        if (r.AtEnd()) {
+            if (first >= kTooLarge) return Refused(PasteError::OutOfRange);
+            t.negative = negative && first != 0;
+            return {PasteError::None, t, std::nullopt};
+        }
+        if (blank && r.Digit()) {
+            t.compound = true;
+            numerator = r.Number(digits);
+            r.SkipBlanks();
+        }
+        if (!r.TakeSlash()) return Refused(PasteError::NotANumber);
+        r.SkipBlanks();
+        denominator = r.Number(below);
     }
-    if (!r.Take("/")) return Refused(PasteError::NotANumber);
+    if (t.compound) t.whole = static_cast<std::int64_t>(first);
     r.SkipBlanks();
-    const std::uint64_t denominator = r.Number(digits);
-    r.SkipBlanks();
-    if (digits == 0 || !r.AtEnd()) return Refused(PasteError::NotANumber);
+    if (below == 0 || !r.AtEnd()) return Refused(PasteError::NotANumber);
     if (denominator == 0) return Refused(PasteError::ZeroDenominator);
     if (first >= kTooLarge || numerator >= kTooLarge) return Refused(PasteError::OutOfRange);
     if (denominator >= kTooLarge) return Refused(PasteError::DenominatorOutOfRange);

@@ -1,8 +1,9 @@
 #pragma once
 // Reads a number pasted into an operand: what Copy writes and what people type elsewhere
-// ("3/4", "-1 3/4", "1 1/2", "7", "0.75", "-2.5"). A decimal becomes its fraction in lowest
-// terms, and keeps its digits as written for the fraction it stands for when that does not fit;
-// a written fraction is kept as written.
+// ("3/4", "-1 3/4", "1 1/2", "7", "0.75", "-2.5"), and fractions as typeset ("½", "1½",
+// "-2 ¾", "3⁄4" with the fraction or the division slash, "1³⁄₄"). A decimal becomes its
+// fraction in lowest terms, and keeps its digits as written for the fraction it stands for when
+// that does not fit; a written fraction is kept as written.
 
 #include <optional>
 #include <string_view>

@@ -33,12 +33,15 @@ constexpr std::array<const char*, 35> kTyped{
     ".", "e", "E", "d", "D",        "&",        "H", "O", "h", "o", " ", "\t",
     "x", "F", "b", "z", "\xD0\xB6", "\xC3\xA9", ",", "/", "*", ":", "="};
 
-// Pasted texts that reach the corners of the parse, line breaks and overlong texts included, and
-// decimals that go in as the fraction they stand for.
-constexpr std::array<const char*, 28> kPasted{
-    "9e9",   "1e9",      "&HF", "&O7",        "-.5",   "1d2",     "999",    "0",    "",     "1 2",
-    " \t\n", "2.9",      "e5",  "&H",         "-0",    "0\r\n",   "1e",     "&o8",  "5E-1", "-9d",
-    "12345", "\r\n\r\n", "7\r", "2147483648", "0.333", "3.14159", "0,1428", "999.9"};
+// Pasted texts that reach the corners of the parse, line breaks and overlong texts included,
+// decimals that go in as the fraction they stand for, and typeset fractions.
+constexpr std::array<const char*, 31> kPasted{
+    "9e9",       "1e9",     "&HF",    "&O7",      "-.5",     "1d2",
+    "999",       "0",       "",       "1 2",      " \t\n",   "2.9",
+    "e5",        "&H",      "-0",     "0\r\n",    "1e",      "&o8",
+    "5E-1",      "-9d",     "12345",  "\r\n\r\n", "7\r",     "2147483648",
+    "0.333",     "3.14159", "0,1428", "999.9",    "1\u00bd", "-\u00b3\u2044\u2084",
+    "1 7\u22158"};
 
 constexpr const char* kButtons[] = {"Cmd1_0", "Cmd1_1", "Cmd2_0",      "Cmd2_1",
                                     "cmdR_0", "cmdR_1", "CmdCalculate"};

@@ -172,6 +172,7 @@ void InputTest::pasting_data() {
     // 333/1000 does not fit: 1/3 rounds to it.
     QTest::newRow("a rounded third") << Field::txt1D << "0.333"
                                      << "3";
+    QTest::newRow("one and a half") << Field::txt2D << QStringLiteral("1\u00bd") << "2";
     // "4", then a line break worth two characters: nothing more fits.
     QTest::newRow("line break counts two") << Field::txt2U << "4\n56"
                                            << "4";

@@ -196,19 +196,24 @@ INSTANTIATE_TEST_SUITE_P(
                       // A decimal whose whole part alone does not fit.
                       RefusalCase{"1000.5", 1, "At most 3 digits per field"},
                       RefusalCase{"1000,0000000001", 4, "Höchstens 3 Ziffern je Feld"},
-                      RefusalCase{"-3000000000.25", 1, "Too large for the calculator"}));
+                      RefusalCase{"-3000000000.25", 1, "Too large for the calculator"},
+                      // Typeset fractions: with a word after it, a whole part too long.
+                      RefusalCase{"1\u00bd cups", 1, "Not a number"},
+                      RefusalCase{"1000\u00bd", 4, "Höchstens 3 Ziffern je Feld"},
+                      RefusalCase{"1\u20440", 2, "Знаменатель равен нулю"}));
 
-// A decimal goes in exactly when it fits; otherwise as the simplest fraction that rounds to it,
-// else the nearest, and the status says which and within how much, in the language in force.
+// What goes in of a paste that reads as a number, and what the status says, in the language in
+// force. A decimal goes in exactly when it fits; otherwise as the simplest fraction that rounds to
+// it, else the nearest, and the status says which and within how much.
 struct DecimalPasteCase {
     int lang;
     std::string_view clipboard, shown, status;
 };
 
-class PasteDecimalTest : public ResultCommandsTest,
-                         public ::testing::WithParamInterface<DecimalPasteCase> {};
+class PasteEntryTest : public ResultCommandsTest,
+                       public ::testing::WithParamInterface<DecimalPasteCase> {};
 
-TEST_P(PasteDecimalTest, EntersTheFractionItStandsFor) {
+TEST_P(PasteEntryTest, EntersWhatItStandsFor) {
     const DecimalPasteCase& c = GetParam();
     void (Form1Model::*languages[])() = {&Form1Model::mnuEn_Click, &Form1Model::mnuRu_Click,
                                          &Form1Model::mnuLt_Click, &Form1Model::mnuDE_Click};
@@ -226,7 +231,7 @@ TEST_P(PasteDecimalTest, EntersTheFractionItStandsFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Decimals, PasteDecimalTest,
+    Decimals, PasteEntryTest,
     ::testing::Values(
         // Exact values that fit go in as they are, without a word.
         DecimalPasteCase{kEnglish, "0.1", "1/10", "Ready"},
@@ -262,6 +267,22 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole part's: it fits, and no numerator above it does.
         DecimalPasteCase{kEnglish, "999.9", "999/1", "Nearest fit, ±0.9"},
         DecimalPasteCase{kRussian, "-600,5", "-601/1", "Ближайшая, ±0,5"}));
+
+// Fractions as a recipe or a typeset page writes them.
+INSTANTIATE_TEST_SUITE_P(
+    Typeset, PasteEntryTest,
+    ::testing::Values(
+        DecimalPasteCase{kEnglish, "\u00be", "3/4", "Ready"},               // ¾
+        DecimalPasteCase{kEnglish, "1\u00bd", "1 1/2", "Ready"},            // 1½
+        DecimalPasteCase{kRussian, "1 \u00bd", "1 1/2", "Готов"},           // 1 ½
+        DecimalPasteCase{kLithuanian, "-2\u00be", "-2 3/4", "Pasirouses"},  // -2¾
+        DecimalPasteCase{kGerman, "\u2189", "0/3", "Bereit"},               // ↉
+        DecimalPasteCase{kEnglish, "3\u20444", "3/4", "Ready"},             // 3⁄4
+        DecimalPasteCase{kEnglish, "5\u22158", "5/8", "Ready"},             // 5∕8
+        DecimalPasteCase{kEnglish, "\u00b3\u2044\u2084", "3/4", "Ready"},
+        DecimalPasteCase{kGerman, "2\u00b9\u2075\u2044\u2081\u2086", "2 15/16", "Bereit"},
+        // Past the fields, as any written fraction.
+        DecimalPasteCase{kEnglish, "4\u20441000", "1/250", "Entered in lowest terms"}));
 
 // What a user could type goes in as it stands; a longer number in lowest terms when they fit.
 struct EntryCase {
