@@ -167,6 +167,11 @@ PastedNumber ReadPastedNumber(std::string_view text, DecimalMarks marks) {
         const std::string_view fraction = text.substr(from, r.Position() - from);
         r.SkipBlanks();
         if ((digits == 0 && decimals == 0) || !r.AtEnd()) return Refused(PasteError::NotANumber);
+        // Where a comma marks the decimals a point groups thousands: one to three digits, the
+        // first not 0, then three more.
+        const bool grouping = digits >= 1 && digits <= 3 && text[wholeFrom] != '0' && decimals == 3;
+        if (!comma && marks == DecimalMarks::PointOrComma && grouping)
+            return Refused(PasteError::AmbiguousPoint);
         PastedNumber p = FromDecimal(negative, first, fraction);
         p.decimal = WrittenDecimal{negative, std::string(text.substr(wholeFrom, digits)),
                                    std::string(fraction)};

@@ -21,10 +21,11 @@ enum class PasteError {
     OutOfRange,             // the number, or its improper numerator, passes the calculator's range
     DenominatorOutOfRange,  // its denominator does
     AmbiguousComma,         // "1,234" where a comma marks no decimals: a thousand or one and a bit
+    AmbiguousPoint,         // "1.234" where a comma marks them: the same the other way round
 };
 
 // What may mark the decimals: English writes a point; the other languages write a comma, and a
-// point pasted from elsewhere is read as one too.
+// point pasted from elsewhere is read as one too, unless it may group thousands.
 enum class DecimalMarks { Point, PointOrComma };
 
 struct PastedNumber {

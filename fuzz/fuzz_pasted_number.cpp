@@ -1,7 +1,7 @@
 // Any bytes as pasted text, read as both decimal-mark rules: an accepted number is in the
 // calculator's range and in its documented form (a decimal in lowest terms with its exact value,
 // a written number reading back to its value), a refusal carries no number, and a text without
-// a comma reads alike under both rules.
+// a comma reads alike under both rules, but for a point that may group thousands.
 
 #include <gmpxx.h>
 
@@ -74,6 +74,32 @@ std::optional<mpq_class> DecimalValue(std::string_view s, char mark) {
     return negative ? mpq_class(-v) : v;
 }
 
+// Blanks, a sign, one to three digits of which the first is not 0, a point and three digits,
+// blanks: what might be a number of thousands.
+bool PointGroups(std::string_view s) {
+    std::size_t i = 0;
+    while (Blank(s, i)) {
+    }
+    if (s.substr(i, 1) == "-" || s.substr(i, 1) == "+")
+        ++i;
+    else if (s.substr(i, 3) == "\u2212")
+        i += 3;
+    while (Blank(s, i)) {
+    }
+    auto digits = [&] {
+        std::size_t n = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++n;
+        return n;
+    };
+    const std::size_t from = i, before = digits();
+    if (before < 1 || before > 3 || s[from] == '0' || s.substr(i, 1) != ".") return false;
+    ++i;
+    if (digits() != 3) return false;
+    while (Blank(s, i)) {
+    }
+    return i == s.size();
+}
+
 void Check(std::string_view text, DecimalMarks marks) {
     const PastedNumber p = ReadPastedNumber(text, marks);
     const Term& t = p.term;
@@ -81,8 +107,12 @@ void Check(std::string_view text, DecimalMarks marks) {
         DecimalValue(text, marks == DecimalMarks::Point ? '.' : ',');
     if (p.error != PasteError::None) {
         Require(t == Term{}, "a refusal carries a number", text);
-        // A decimal is refused only when its lowest terms leave the range.
-        if (decimal)
+        // A decimal is refused only when its lowest terms leave the range, or when its point may
+        // group thousands where a comma marks the decimals.
+        if (p.error == PasteError::AmbiguousPoint)
+            Require(marks == DecimalMarks::PointOrComma && PointGroups(text),
+                    "a point refused as grouping", text);
+        else if (decimal)
             Require(abs(decimal->get_num()) > kMaxNumber || decimal->get_den() > kMaxNumber,
                     "a decimal in range is refused", text);
         return;
@@ -115,7 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.find(',') == std::string_view::npos) {
         const PastedNumber a = ReadPastedNumber(text, DecimalMarks::Point);
         const PastedNumber b = ReadPastedNumber(text, DecimalMarks::PointOrComma);
-        Require(a.error == b.error && a.term == b.term, "the marks differ without a comma", text);
+        // Only a point that may group thousands reads otherwise where a comma marks decimals.
+        if (b.error == PasteError::AmbiguousPoint)
+            Require(a.error == PasteError::None && PointGroups(text), "a point refused", text);
+        else
+            Require(a.error == b.error && a.term == b.term, "the marks differ without a comma",
+                    text);
     }
     return 0;
 }

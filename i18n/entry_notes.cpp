@@ -28,6 +28,8 @@ constexpr std::array kNotes{
         {"Rounds to it, ±{}", "Округлено, ±{}", "Suapvalinta, ±{}", "Gerundet, ±{}"}},
     Row{EntryNote::NearestToDecimal,
         {"Nearest fit, ±{}", "Ближайшая, ±{}", "Artimiausia, ±{}", "Am nächsten, ±{}"}},
+    Row{EntryNote::AmbiguousPoint,
+        {"Point is ambiguous", "Неясная точка", "Neaiškus taškas", "Punkt mehrdeutig"}},
 };
 
 static_assert(OneRowPerKey(kNotes, static_cast<std::size_t>(EntryNote::Count)),

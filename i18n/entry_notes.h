@@ -15,6 +15,7 @@ enum class EntryNote {
     DenominatorTooLarge,
     RoundsToDecimal,   // {} how far the fraction is from the decimal
     NearestToDecimal,  // {} the same
+    AmbiguousPoint,
     Count
 };
 

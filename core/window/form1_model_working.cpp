@@ -47,6 +47,7 @@ std::string_view RefusalOf(PasteError e, int lang) {
     case PasteError::DenominatorOutOfRange:
         return EntryNoteText(lang, EntryNote::DenominatorTooLarge);
     case PasteError::AmbiguousComma: return EntryNoteText(lang, EntryNote::AmbiguousComma);
+    case PasteError::AmbiguousPoint: return EntryNoteText(lang, EntryNote::AmbiguousPoint);
     case PasteError::NotANumber:
     case PasteError::None: break;
     }

@@ -188,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A comma marks decimals in every language but English.
                       RefusalCase{"1,234", 1, "Comma is ambiguous"},
                       RefusalCase{"1,000", 1, "Comma is ambiguous"},
+                      // And a point that may group thousands in every language but English.
+                      RefusalCase{"1.234", 4, "Punkt mehrdeutig"},
+                      RefusalCase{"12.345", 2, "Неясная точка"},
+                      RefusalCase{"-100.000", 3, "Neaiškus taškas"},
                       RefusalCase{"1/2147483648", 1, "Denominator too large"},
                       RefusalCase{"2147483648,5", 2, "Слишком большое число"},
                       RefusalCase{"1000", 1, "At most 3 digits per field"},
@@ -244,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalPasteCase{kRussian, "0,333", "1/3", "Округлено, ±0,00033"},
         DecimalPasteCase{kLithuanian, "0,667", "2/3", "Suapvalinta, ±0,00033"},
         DecimalPasteCase{kGerman, "-0,667", "-2/3", "Gerundet, ±0,00033"},
+        // A point from an English page: no thousands start with 0.
+        DecimalPasteCase{kGerman, "0.333", "1/3", "Gerundet, ±0,00033"},
         // 355/113 is 3.1415929: off by less than the least shown.
         DecimalPasteCase{kEnglish, "3.14159", "355/113", "Rounds to it, ±0.00001"},
         // Past the 30 decimals that could ever be read exactly.
@@ -319,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Limit, PasteAtTheLimitTest,
                                            EntryCase{kEnglish, "0.125", "1/8", kEntered},
                                            EntryCase{kEnglish, "1.234", "617/500", kEntered},
                                            EntryCase{kGerman, "1,234", "617/500", kEntered},
+                                           EntryCase{kGerman, "1.25", "5/4", kEntered},
                                            EntryCase{kGerman, "1.5", "3/2", kEntered},
                                            EntryCase{kGerman, "-0,002", "-1/500", kEntered}));
 
