@@ -1,7 +1,8 @@
 // Any bytes as pasted text, read as both decimal-mark rules: an accepted number is in the
 // calculator's range and in its documented form (a decimal in lowest terms with its exact value,
-// a written number reading back to its value), a refusal carries no number, and a text without
-// a comma reads alike under both rules, but for a point that may group thousands.
+// a written number reading back to its value), a refusal carries no number, a decimal goes in as
+// the fraction the search of every denominator finds, and a text without a comma reads alike
+// under both rules, but for a point that may group thousands.
 
 #include <gmpxx.h>
 
@@ -11,11 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/entry_fit.h"
 #include "core/field_text.h"
 #include "core/pasted_number.h"
 #include "fuzz/require.h"
 #include "tests/support/escape.h"
+#include "tests/support/fraction_search.h"
 
 using namespace vendilo;
 using vendilo::fuzz::Require;
@@ -100,11 +104,45 @@ bool PointGroups(std::string_view s) {
     return i == s.size();
 }
 
+// A decimal's digits as written keep its value, and what goes in of it is never farther from it,
+// nor less simple, than the search of every denominator to 999 finds.
+void CheckFraction(std::string_view text, const WrittenDecimal& d,
+                   const std::optional<mpq_class>& decimal) {
+    const std::string written = (d.negative ? "-" : "") + d.whole + "." + d.fraction;
+    const std::optional<mpq_class> value = DecimalValue(written, '.');
+    Require(value.has_value() && (!decimal || *value == *decimal),
+            "the digits as written are another decimal", text);
+    const FittedEntry e = FitToFields(d);
+    if (mpz_class("0" + d.whole, 10) > LargestInField()) {
+        Require(e.fit == EntryFit::TooLong, "a whole part past the fields goes in", text);
+        return;
+    }
+    const check::SearchedFraction found = check::SearchFraction(written, LargestInField());
+    const EntryFit expected = found.found == check::Found::Exact ? EntryFit::AsItStands
+                              : found.found == check::Found::RoundsToIt
+                                  ? EntryFit::RoundsToDecimal
+                                  : EntryFit::NearestToDecimal;
+    Require(e.fit == expected, "another rule than the search", text);
+    const Term& t = e.term;
+    Require(!t.compound && t.numerator <= LargestInField() && t.denominator <= LargestInField(),
+            "a fraction past the fields", text);
+    const mpq_class entered = ValueOf(t);
+    const mpq_class off = abs(entered - *value);
+    if (expected == EntryFit::RoundsToDecimal)
+        Require(t.denominator <= found.value.get_den(), "less simple than the search", text);
+    Require(off <= found.off, "farther than the search", text);
+    Require(entered == found.value && t.denominator == found.value.get_den(),
+            "another fraction than the search", text);
+    Require(std::pair(e.off.digits, e.off.exponent) == check::TwoDigits(off),
+            "the offset is not the distance", text);
+}
+
 void Check(std::string_view text, DecimalMarks marks) {
     const PastedNumber p = ReadPastedNumber(text, marks);
     const Term& t = p.term;
     const std::optional<mpq_class> decimal =
         DecimalValue(text, marks == DecimalMarks::Point ? '.' : ',');
+    if (p.decimal) CheckFraction(text, *p.decimal, decimal);
     if (p.error != PasteError::None) {
         Require(t == Term{}, "a refusal carries a number", text);
         // A decimal is refused only when its lowest terms leave the range, or when its point may
