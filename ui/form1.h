@@ -60,9 +60,10 @@ public:
     void WriteText(std::string_view text) override;
     // form1_tape_files.cpp
     std::string AskSavePath(const vendilo::SaveQuestion& question) override;
-    std::string WriteTape(const std::string& path, vendilo::TapeFormat format,
-                          const vendilo::TapeDocument& doc) override;
-    bool PrintTape(const vendilo::TapeDocument& doc) override;
+    int WriteTape(const std::string& path, vendilo::TapeFormat format,
+                  const vendilo::TapeDocument& doc) override;
+    vendilo::PrintOutcome PrintTape(const vendilo::TapeDocument& doc,
+                                    const std::string& fileName) override;
 
     QWidget* clientArea() const { return client_; }
     QMenu* viewMenu() const { return menu(vendilo::Menu::View); }

@@ -1,11 +1,12 @@
 // The tape's dialogs: Qt's file dialog to choose where it goes and in which format, and the print
-// dialog; the writing itself is the printout's.
+// dialog; the bytes are the printout's, and every file goes through the one whole-file writer.
 
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "core/window/whole_file.h"
 #include "ui/form1.h"
 #include "ui/qt_text.h"
 #include "ui/tape_printout.h"
@@ -35,18 +36,34 @@ std::string Form1::AskSavePath(const vendilo::SaveQuestion& question) {
     return utf8(dialog.selectedFiles().constFirst());
 }
 
-std::string Form1::WriteTape(const std::string& path, vendilo::TapeFormat format,
-                             const vendilo::TapeDocument& doc) {
-    return utf8(writeTapeFile(qs(path), format, doc));
+int Form1::WriteTape(const std::string& path, vendilo::TapeFormat format,
+                     const vendilo::TapeDocument& doc) {
+    const QByteArray bytes = format == vendilo::TapeFormat::Pdf
+                                 ? tapePdf(doc, QPageLayout(QPageSize(QPageSize::A4),
+                                                            QPageLayout::Portrait, QMarginsF()))
+                                 : QByteArray::fromStdString(vendilo::TapeFileText(doc));
+    return vendilo::WriteWholeFile(vendilo::SystemFileSystem(), path,
+                                   {bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
-bool Form1::PrintTape(const vendilo::TapeDocument& doc) {
+vendilo::PrintOutcome Form1::PrintTape(const vendilo::TapeDocument& doc,
+                                       const std::string& fileName) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(qs(doc.title));
+    // The dialog makes the file's name from this, cut at its last dot.
+    printer.setDocName(qs(fileName));
     QPrintDialog dialog(&printer, dialogParent());
-    if (dialog.exec() != QDialog::Accepted) return true;
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // Qt's own PDF output overwrites the file in place and says nothing when the disk is
+        // full: the same pages are made in memory and written whole instead.
+        const std::string path = utf8(printer.outputFileName());
+        const QByteArray pdf = tapePdf(doc, printer.pageLayout());
+        return {false, path,
+                vendilo::WriteWholeFile(vendilo::SystemFileSystem(), path,
+                                        {pdf.constData(), static_cast<std::size_t>(pdf.size())})};
+    }
     paintTape(printer, doc);
-    return printer.printerState() != QPrinter::Error;
+    return {printer.printerState() == QPrinter::Error, {}, 0};
 }
 
 }  // namespace vendilo::ui

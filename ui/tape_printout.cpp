@@ -1,8 +1,8 @@
 #include "ui/tape_printout.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -46,24 +46,17 @@ void paintTape(QPagedPaintDevice& device, const TapeDocument& doc) {
     text.print(&device);  // wraps and pages it, with page numbers
 }
 
-QString writeTapeFile(const QString& path, TapeFormat format, const TapeDocument& doc) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (format == TapeFormat::Text) {
-        const std::string text = TapeFileText(doc);
-        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()))
-            return file.errorString();
-    } else {
-        QPdfWriter pdf(&file);
+QByteArray tapePdf(const TapeDocument& doc, const QPageLayout& layout) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(qs(doc.title));
         pdf.setCreator(QStringLiteral("Vendilo"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);  // the text keeps its own
+        pdf.setPageLayout(layout);  // no margins of its own: the text keeps its own
         paintTape(pdf, doc);
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return buffer.data();
 }
 
 }  // namespace vendilo::ui

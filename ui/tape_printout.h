@@ -1,8 +1,8 @@
 #pragma once
-// The tape written out: as UTF-8 text or as a PDF into a file that replaces the old one only
-// once it is whole, or laid out on a printer's pages.
+// The tape laid out on pages: a PDF made in memory, or a printer's pages.
 
-#include <QString>
+#include <QByteArray>
+#include <QPageLayout>
 
 #include "core/window/tape_document.h"
 
@@ -10,9 +10,8 @@ class QPagedPaintDevice;
 
 namespace vendilo::ui {
 
-// Why the file could not be written, or empty.
-QString writeTapeFile(const QString& path, vendilo::TapeFormat format,
-                      const vendilo::TapeDocument& doc);
+// The PDF's bytes, its pages laid out as asked.
+QByteArray tapePdf(const vendilo::TapeDocument& doc, const QPageLayout& layout);
 
 // The title, the date, then each working as a paragraph, wrapped and paged; in a font that has
 // the minus and times signs.

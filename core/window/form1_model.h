@@ -166,6 +166,8 @@ private:
     // Every finished working goes to the tape and is told to a screen reader.
     void Record(const Working& w) override;
     void Announce(std::string text);
+    // Says why the tape's file was not written: the system's reason in the language in force.
+    void TapeNotWritten(const std::string& path, int error);
     void AnnounceEntry(int k, EntryFit fit, std::string_view note);
     void AnnounceChoice(Command c);
     // Runs an action; the moment before it becomes a step if the calculation changed. An action

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/window/form1_model.h"
+#include "i18n/file_errors.h"
 #include "i18n/working_texts.h"
 
 namespace vendilo {
@@ -22,19 +23,28 @@ TapeDocument Form1Model::TapeAsDocument() const {
     return MakeTapeDocument(tape, calc.Lang, LocalNow());
 }
 
+void Form1Model::TapeNotWritten(const std::string& path, int error) {
+    if (Port())
+        Port()->ShowMessage(
+            PhraseWith(calc.Lang, Phrase::TapeNotSaved, path, FileErrorText(calc.Lang, error)),
+            PhraseText(calc.Lang, Phrase::TapeTitle), MessageIcon::Error);
+}
+
 void Form1Model::TapeSave() {
     if (!TapeOutput) return;
     const std::string path = TapeOutput->AskSavePath(MakeSaveQuestion(calc.Lang, LocalNow()));
     if (path.empty()) return;
-    const std::string why = TapeOutput->WriteTape(path, FormatOf(path), TapeAsDocument());
-    if (!why.empty() && Port())
-        Port()->ShowMessage(PhraseWith(calc.Lang, Phrase::TapeNotSaved, path, why),
-                            PhraseText(calc.Lang, Phrase::TapeTitle), MessageIcon::Error);
+    if (const int error = TapeOutput->WriteTape(path, FormatOf(path), TapeAsDocument()))
+        TapeNotWritten(path, error);
 }
 
 void Form1Model::TapePrint() {
     if (!TapeOutput) return;
-    if (!TapeOutput->PrintTape(TapeAsDocument()) && Port())
+    const PrintOutcome printed =
+        TapeOutput->PrintTape(TapeAsDocument(), TapeFileName(calc.Lang, LocalNow()));
+    if (printed.fileError != 0)
+        TapeNotWritten(printed.file, printed.fileError);
+    else if (printed.printerFailed && Port())
         Port()->ShowMessage(PhraseText(calc.Lang, Phrase::TapeNotPrinted),
                             PhraseText(calc.Lang, Phrase::TapeTitle), MessageIcon::Error);
 }

@@ -47,10 +47,12 @@ TapeFormat FormatOf(std::string_view path) {
     return ext == ".pdf" ? TapeFormat::Pdf : TapeFormat::Text;
 }
 
+std::string TapeFileName(int lang, const std::tm& when) {
+    return std::string(PhraseText(lang, Phrase::TapeTitle)) + ' ' + DateText(kEnglish, when, false);
+}
+
 SaveQuestion MakeSaveQuestion(int lang, const std::tm& when) {
-    return {std::string(PhraseText(lang, Phrase::TapeSaveTitle)),
-            std::string(PhraseText(lang, Phrase::TapeTitle)) + ' ' +
-                DateText(kEnglish, when, false) + ".txt",
+    return {std::string(PhraseText(lang, Phrase::TapeSaveTitle)), TapeFileName(lang, when) + ".txt",
             std::string(PhraseText(lang, Phrase::TapeTextFiles)),
             std::string(PhraseText(lang, Phrase::TapePdfFiles))};
 }

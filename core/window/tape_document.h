@@ -27,8 +27,11 @@ enum class TapeFormat { Text, Pdf };
 // By the file name's extension, in any case: ".pdf" is a PDF, anything else text.
 TapeFormat FormatOf(std::string_view path);
 
-// What the file dialog offers, in the language in force; the name has no extension, which the
-// chosen type of file gives it.
+// The name the tape is offered under, without extension: "Tape 2026-01-05".
+std::string TapeFileName(int lang, const std::tm& when);
+
+// What the file dialog offers, in the language in force: the name as a text file's, which the
+// chosen type of file changes.
 struct SaveQuestion {
     std::string title, suggestedName, textFiles, pdfFiles;
 };

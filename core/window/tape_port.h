@@ -8,17 +8,24 @@
 
 namespace vendilo {
 
+// What became of a print: the printer failed, or the file it printed to could not be written
+// (its path and the errno); neither when it printed or the user cancelled.
+struct PrintOutcome {
+    bool printerFailed = false;
+    std::string file;
+    int fileError = 0;
+};
+
 class TapePort {
 public:
     virtual ~TapePort() = default;
     // The file dialog; the chosen path, or empty when the user cancelled.
     virtual std::string AskSavePath(const SaveQuestion& question) = 0;
-    // Writes the document in the format, replacing an existing file only once the new one is
-    // whole; why it failed, or empty.
-    virtual std::string WriteTape(const std::string& path, TapeFormat format,
-                                  const TapeDocument& doc) = 0;
-    // The print dialog, then the printing; false when the printer failed (not when cancelled).
-    virtual bool PrintTape(const TapeDocument& doc) = 0;
+    // Writes the document in the format through WriteWholeFile: 0, or the errno of the failure.
+    virtual int WriteTape(const std::string& path, TapeFormat format, const TapeDocument& doc) = 0;
+    // The print dialog, suggesting the file name for printing to a file, then the printing; a
+    // file printed to is written as WriteTape writes a PDF.
+    virtual PrintOutcome PrintTape(const TapeDocument& doc, const std::string& fileName) = 0;
 };
 
 }  // namespace vendilo

@@ -29,11 +29,13 @@ class AnsweringTapePort : public vendilo::TapePort {
 public:
     explicit AnsweringTapePort(Form1& form) : form_(form) {}
     std::string AskSavePath(const vendilo::SaveQuestion&) override { return utf8(path); }
-    std::string WriteTape(const std::string& p, vendilo::TapeFormat format,
-                          const vendilo::TapeDocument& doc) override {
+    int WriteTape(const std::string& p, vendilo::TapeFormat format,
+                  const vendilo::TapeDocument& doc) override {
         return form_.WriteTape(p, format, doc);
     }
-    bool PrintTape(const vendilo::TapeDocument&) override { return true; }
+    vendilo::PrintOutcome PrintTape(const vendilo::TapeDocument&, const std::string&) override {
+        return {};
+    }
     QString path;
 
 private:
@@ -227,9 +229,8 @@ void HistoryTest::anUnwritableFolderSaysWhyAndLosesNothing() {
     f->port.ExpectMessages(1);
     QTest::mouseClick(tape->saveButton(), Qt::LeftButton);
     QCOMPARE(f->port.messages.size(), std::size_t(1));
-    QVERIFY(f->messageText(0).startsWith(QStringLiteral("The tape could not be saved as ") +
-                                         files->path + QStringLiteral(": ")));
-    QVERIFY(f->messageText(0).size() > files->path.size() + 32);  // a reason follows
+    QCOMPARE(f->messageText(0), QStringLiteral("The tape could not be saved as ") + files->path +
+                                    QStringLiteral(": Not a directory"));
     QCOMPARE(f->port.messages[0].icon, vendilo::MessageIcon::Error);
     QCOMPARE(tape->text()->toPlainText(), shown);
     QCOMPARE(f->form.model().tape.Count(), std::size_t(1));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,14 +99,14 @@ public:
         questions.push_back(q);
         return answer;
     }
-    std::string WriteTape(const std::string& path, TapeFormat format,
-                          const TapeDocument& doc) override {
+    int WriteTape(const std::string& path, TapeFormat format, const TapeDocument& doc) override {
         writes.push_back({path, format, doc});
         return failure;
     }
-    bool PrintTape(const TapeDocument& doc) override {
+    PrintOutcome PrintTape(const TapeDocument& doc, const std::string& fileName) override {
         printed.push_back(doc);
-        return failure.empty();
+        printNames.push_back(fileName);
+        return printOutcome;
     }
 
     struct Write {
@@ -113,8 +114,11 @@ public:
         TapeFormat format;
         TapeDocument doc;
     };
-    std::string answer, failure;
+    std::string answer;
+    int failure = 0;
+    PrintOutcome printOutcome;
     std::vector<SaveQuestion> questions;
+    std::vector<std::string> printNames;
     std::vector<Write> writes;
     std::vector<TapeDocument> printed;
 };
@@ -153,7 +157,7 @@ TEST_F(KeepTape, WritesInTheFormatOfTheChosenNameAndLanguageInForce) {
 
 TEST_F(KeepTape, AFailureSaysWhyAndKeepsTheTape) {
     files.answer = "/nowhere/tape.txt";
-    files.failure = "Permission denied";
+    files.failure = EACCES;
     const std::vector<std::string> lines = m.tape.Lines(kEnglish);
     m.Run(Command::TapeSave);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -162,9 +166,38 @@ TEST_F(KeepTape, AFailureSaysWhyAndKeepsTheTape) {
     EXPECT_EQ(port.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(m.tape.Lines(kEnglish), lines);
 
+    files.printOutcome.printerFailed = true;
     m.Run(Command::TapePrint);
     ASSERT_EQ(files.printed.size(), 1u);
     EXPECT_EQ(port.messages.at(1).text, "The printer could not print the tape.");
+}
+
+// The reason is the system's, in the language in force, whether Save as or Print to File wrote.
+TEST_F(KeepTape, AFileNotWrittenSaysTheSystemsReasonInTheLanguage) {
+    m.Run(Command::Russian);
+    files.answer = "/media/full/лента.txt";
+    files.failure = ENOSPC;
+    m.Run(Command::TapeSave);
+    files.printOutcome = {false, "/media/full/лента.pdf", ENOSPC};
+    m.Run(Command::German);
+    m.Run(Command::TapePrint);
+    ASSERT_EQ(port.messages.size(), 2u);
+    EXPECT_EQ(port.messages[0].text,
+              "Не удалось сохранить ленту в /media/full/лента.txt: На "
+              "устройстве не осталось свободного места");
+    EXPECT_EQ(port.messages[1].text,
+              "Das Protokoll konnte nicht als /media/full/лента.pdf gespeichert werden: Auf dem "
+              "Gerät ist kein Speicherplatz mehr verfügbar");
+    EXPECT_EQ(port.messages[1].icon, MessageIcon::Error);
+}
+
+TEST_F(KeepTape, PrintSuggestsTheNameSaveAsSuggests) {
+    m.Run(Command::TapeSave);
+    m.Run(Command::TapePrint);
+    ASSERT_EQ(files.printNames.size(), 1u);
+    // No dot in it: the print dialog cuts a name at its last dot to add ".pdf".
+    EXPECT_EQ(files.printNames[0] + ".txt", files.questions.at(0).suggestedName);
+    EXPECT_EQ(files.printNames[0].find('.'), std::string::npos);
 }
 
 TEST_F(KeepTape, KeepingIsNoStepOfTheHistory) {
