@@ -146,8 +146,7 @@ void Form1Model::Recall(const Working& w) {
         calc.EnterOperand(1, start.a);
         calc.EnterOperand(2, start.b);
         SelectOperation(OperationOf(start.op));
-        // A refusal left the result as it was then; it is refused again over that result.
-        if (w.Refused()) calc.ShowResult(w.kept);
+        // A refusal is refused again over the result shown now, as the button would refuse it.
         // The entry is on the tape already.
         WorkingSink* sink = calc.Sink;
         calc.Sink = nullptr;

@@ -57,35 +57,22 @@ struct CalculationCase {
     const char* name;
     Operand first, second;
     Command operation;
-    bool refused;
 };
 
 const CalculationCase kCalculations[] = {
     {"Difference",
      {false, false, "", "7", "2"},
      {false, false, "", "3", "4"},
-     Command::Subtraction,
-     false},
+     Command::Subtraction},
     {"CompoundOperand",
      {true, true, "1", "3", "4"},
      {false, false, "", "1", "2"},
-     Command::Division,
-     false},
+     Command::Division},
     {"NegativeResult",
      {false, false, "", "1", "4"},
      {false, false, "", "3", "4"},
-     Command::Subtraction,
-     false},
-    {"Product",
-     {false, true, "2", "1", "3"},
-     {true, true, "1", "1", "2"},
-     Command::Multiplication,
-     false},
-    {"RefusedDivision",
-     {false, false, "", "1", "2"},
-     {false, false, "", "0", "1"},
-     Command::Division,
-     true},
+     Command::Subtraction},
+    {"Product", {false, true, "2", "1", "3"}, {true, true, "1", "1", "2"}, Command::Multiplication},
 };
 
 class RecallCalculation : public ::testing::TestWithParam<CalculationCase> {
@@ -111,8 +98,7 @@ TEST_P(RecallCalculation, PutsOperandsAndOperationBackAndCalculatesAgain) {
     EXPECT_EQ(Differences(calculated, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);
     EXPECT_EQ(m.History().UndoDepth(), depth + 1);
-    // A refusal is told again, as pressing calculate would tell it.
-    EXPECT_EQ(port.messages.size(), c.refused ? 1u : 0u);
+    EXPECT_TRUE(port.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, RecallCalculation, ::testing::ValuesIn(kCalculations),
@@ -159,6 +145,37 @@ TEST_F(Recall, TheResultsConversionsBringBackTheResultInTheFormItHad) {
 
     m.Run(Command::ResultConvert);  // what the buttons promise works on what came back
     EXPECT_EQ(c.lblRF_Caption + " " + c.lblRU_Caption + "/" + c.lblRD_Caption, "3 4/8");
+}
+
+// Refused again as the calculate button would refuse it now: over the result shown, which keeps
+// its value and form, and the working says so of that result.
+TEST(RecallRefused, RefusesAgainOverTheResultAsItNowStands) {
+    Form1Model m = Loaded();
+    form_test::RecordingPort port;
+    m.SetPort(&port);
+    Enter(m, 1, {false, false, "", "1", "2"});
+    Enter(m, 2, {false, false, "", "0", "1"});
+    m.Run(Command::Division);
+    m.Run(Command::Calculate);
+    const std::size_t entry = m.tape.Count() - 1;
+    ASSERT_TRUE(m.tape.Entry(entry).Refused());
+    Disturb(m);  // 5 2/9 + (−8/3) = 69/27, converted to 2 15/27
+    const CalculatorState& c = m.calc;
+    ASSERT_EQ(c.lblRF_Caption + " " + c.lblRU_Caption + "/" + c.lblRD_Caption, "2 15/27");
+    port.Clear();
+
+    m.RecallTapeEntry(entry);
+    EXPECT_EQ(c.Operation, Operation::Division);
+    EXPECT_EQ(c.Text(Field::txt1U) + "/" + c.Text(Field::txt1D), "1/2");
+    EXPECT_EQ(c.Text(Field::txt2U) + "/" + c.Text(Field::txt2D), "0/1");
+    EXPECT_EQ(port.messages.size(), 1u);  // told again, as pressing calculate would tell it
+    // The value shown stays, back in fraction form as after any calculation, and the working
+    // says it of that value, not of the 0 the entry kept.
+    EXPECT_FALSE(c.lblRF_Visible);
+    EXPECT_EQ(c.lblRU_Caption + "/" + c.lblRD_Caption, "69/27");
+    EXPECT_EQ(m.ResultWorkingText(),
+              "1/2 : 0/1 — division by zero is not possible; the result "
+              "kept its value: 69/27 = 2.(5)");
 }
 
 TEST_F(Recall, AnEntryThatIsNoLongerOnTheTapeDoesNothing) {
