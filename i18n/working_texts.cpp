@@ -128,6 +128,7 @@ constexpr std::array kTexts{
         {"The printer could not print the tape.", "Принтер не смог напечатать ленту.",
          "Spausdintuvas nepajėgė išspausdinti juostos.",
          "Der Drucker konnte das Protokoll nicht drucken."}},
+    Row{Phrase::TapeUndoClear, {"&Undo", "&Вернуть", "&Atšaukti", "&Rückgängig"}},
 };
 
 static_assert(OneRowPerKey(kTexts, static_cast<std::size_t>(Phrase::Count)),

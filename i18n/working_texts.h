@@ -59,6 +59,7 @@ enum class Phrase {
     TapePdfFiles,
     TapeNotSaved,  // {} the file, {} why
     TapeNotPrinted,
+    TapeUndoClear,
     Count
 };
 

@@ -114,6 +114,7 @@ void Form1::createTape() {
     const std::pair<QPushButton*, vendilo::Command> buttons[] = {
         {tape_->copyButton(), vendilo::Command::TapeCopy},
         {tape_->clearButton(), vendilo::Command::TapeClear},
+        {tape_->undoClearButton(), vendilo::Command::TapeUndoClear},
         {tape_->saveButton(), vendilo::Command::TapeSave},
         {tape_->printButton(), vendilo::Command::TapePrint}};
     for (const auto& binding : buttons) {

@@ -32,6 +32,10 @@ TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
     clear_ = new QPushButton(this);
     clear_->setObjectName(QStringLiteral("cmdTapeClear"));
     clear_->setAutoDefault(false);
+    undo_ = new QPushButton(this);
+    undo_->setObjectName(QStringLiteral("cmdTapeUndo"));
+    undo_->setAutoDefault(false);
+    undo_->setEnabled(false);
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("cmdTapeSave"));
     save_->setAutoDefault(false);
@@ -40,6 +44,8 @@ TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
     print_->setAutoDefault(false);
     text_->installEventFilter(this);
     text_->viewport()->installEventFilter(this);
+    for (QPushButton* button : {copy_, clear_, undo_, save_, print_})
+        button->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save_);
@@ -47,6 +53,7 @@ TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
     buttons->addStretch(1);
     buttons->addWidget(copy_);
     buttons->addWidget(clear_);
+    buttons->addWidget(undo_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
     layout->addLayout(buttons);
@@ -54,6 +61,7 @@ TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
     setTabOrder(save_, print_);
     setTabOrder(print_, copy_);
     setTabOrder(copy_, clear_);
+    setTabOrder(clear_, undo_);
 }
 
 std::optional<std::size_t> TapeWindow::entryAt(int line) const {
@@ -66,8 +74,15 @@ void TapeWindow::choose(int line) {
     if (const std::optional<std::size_t> entry = entryAt(line)) emit entryChosen(*entry);
 }
 
-// Enter on the caret's line, or a double click on a line, asks for that entry.
+// Enter on the caret's line, or a double click on a line, asks for that entry. Ctrl+Z undoes a
+// Clear while there is one to undo; before the main window's shortcut sees it, hence the override.
 bool TapeWindow::eventFilter(QObject* watched, QEvent* e) {
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+    if (key && clearUndoable_ && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Undo)) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) undo_->click();
+        return true;
+    }
     if (watched == text_ && e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -93,6 +108,7 @@ void TapeWindow::showModel(const Form1Model& m) {
     if (windowTitle() != title) setWindowTitle(title);
     const std::pair<QPushButton*, Command> buttons[] = {{copy_, Command::TapeCopy},
                                                         {clear_, Command::TapeClear},
+                                                        {undo_, Command::TapeUndoClear},
                                                         {save_, Command::TapeSave},
                                                         {print_, Command::TapePrint}};
     for (const auto& [button, command] : buttons) {
@@ -100,6 +116,8 @@ void TapeWindow::showModel(const Form1Model& m) {
         button->setAccessibleName(qs(Info(command).spoken.In(lang)));
     }
     text_->setAccessibleName(qs(PhraseText(lang, Phrase::TapeTitle)));
+    clearUndoable_ = m.Available(Command::TapeUndoClear);
+    if (undo_->isEnabled() != clearUndoable_) undo_->setEnabled(clearUndoable_);
 
     const Tape& tape = m.TapeRecord();
     if (lang == lang_ && tape.Revision() == revision_) return;

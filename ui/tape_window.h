@@ -1,9 +1,9 @@
 #pragma once
 // The tape beside the main window: every working of the session as selectable, read-only text,
-// newest at the bottom, with Copy, Clear, Save as and Print. Enter or a double click on an entry
-// asks for it back in the main window. It shows the model's tape; its buttons, its requests and
-// its closing go back to the main window, which calls the model. A dialog, never modal, so that a
-// screen reader presents it as a window of its own.
+// newest at the bottom, with Copy, Clear (and Undo of it), Save as and Print. Enter or a double
+// click on an entry asks for it back in the main window. It shows the model's tape; its buttons,
+// its requests and its closing go back to the main window, which calls the model. A dialog, never
+// modal, so that a screen reader presents it as a window of its own.
 
 #include <QDialog>
 #include <cstdint>
@@ -25,6 +25,7 @@ public:
     QPlainTextEdit* text() const { return text_; }
     QPushButton* copyButton() const { return copy_; }
     QPushButton* clearButton() const { return clear_; }
+    QPushButton* undoClearButton() const { return undo_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* printButton() const { return print_; }
     // The entry a line of the text shows, or none for the note on dropped entries.
@@ -50,6 +51,7 @@ private:
     QPlainTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QPushButton* undo_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
 
@@ -57,6 +59,7 @@ private:
     int lang_ = 0;
     std::uint64_t revision_ = 0, dropped_ = 0;
     std::size_t count_ = 0;
+    bool clearUndoable_ = false;  // then Ctrl+Z here is the tape's, not the calculator's
 };
 
 }  // namespace vendilo::ui

@@ -450,6 +450,12 @@ constexpr std::array kCommands{
         .spoken = {"Clear the tape", "Очистить ленту", "Išvalyti juostą", "Protokoll leeren"},
         .pushButton = "cmdTapeClear",
         .caption = Phrase::TapeClear},
+    CommandInfo{.command = Command::TapeUndoClear,
+                .run = On<&M::TapeUndoClear>,
+                .spoken = {"Bring back the cleared tape", "Вернуть очищенную ленту",
+                           "Grąžinti išvalytą juostą", "Geleertes Protokoll zurückholen"},
+                .pushButton = "cmdTapeUndo",
+                .caption = Phrase::TapeUndoClear},
     CommandInfo{
         .command = Command::TapeSave,
         .run = On<&M::TapeSave>,

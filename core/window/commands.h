@@ -63,6 +63,7 @@ enum class Command {
     PasteSecond,
     TapeCopy,
     TapeClear,
+    TapeUndoClear,
     TapeSave,
     TapePrint,
     Undo,

@@ -146,6 +146,7 @@ public:
     void TapeClosed();
     void TapeCopy();
     void TapeClear();
+    void TapeUndoClear();  // while the tape is open
     // Keeping the tape (form1_model_tape_files.cpp), in the language in force.
     void TapeSave();
     void TapePrint();

@@ -42,6 +42,7 @@ bool Form1Model::CalculationShown() const {
 bool Form1Model::Available(Command c) const {
     if (c == Command::Undo) return history_.CanUndo();
     if (c == Command::Redo) return history_.CanRedo();
+    if (c == Command::TapeUndoClear) return tape.CanBringBack();
     return true;
 }
 

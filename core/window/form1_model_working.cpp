@@ -123,12 +123,17 @@ void Form1Model::ShowTape() {
     win.frmTape_Visible = true;
     ++win.frmTape_Raised;
 }
-void Form1Model::TapeClosed() { win.frmTape_Visible = false; }
+// What was cleared can be brought back only while the tape that showed it is open.
+void Form1Model::TapeClosed() {
+    win.frmTape_Visible = false;
+    tape.ForgetCleared();
+}
 
 void Form1Model::TapeCopy() {
     if (Clipboard) Clipboard->WriteText(tape.Text(calc.Lang));
 }
 
 void Form1Model::TapeClear() { tape.Clear(); }
+void Form1Model::TapeUndoClear() { tape.BringBack(); }
 
 }  // namespace vendilo

@@ -1,5 +1,7 @@
 #include "core/window/tape.h"
 
+#include <utility>
+
 #include "i18n/working_texts.h"
 
 namespace vendilo {
@@ -14,9 +16,25 @@ void Tape::Record(const Working& w) {
 }
 
 void Tape::Clear() {
-    entries_.clear();
-    dropped_ = 0;
+    // Clearing an empty tape loses nothing, and keeps the last clearing to bring back.
+    if (!entries_.empty() || dropped_ != 0) {
+        cleared_ = std::exchange(entries_, {});
+        clearedDropped_ = std::exchange(dropped_, 0);
+    }
     ++revision_;
+}
+
+void Tape::BringBack() {
+    if (!CanBringBack()) return;
+    const std::deque<Working> since = std::exchange(entries_, std::exchange(cleared_, {}));
+    dropped_ = std::exchange(clearedDropped_, 0);
+    ++revision_;
+    for (const Working& w : since) Record(w);
+}
+
+void Tape::ForgetCleared() {
+    cleared_.clear();
+    clearedDropped_ = 0;
 }
 
 std::vector<std::string> Tape::Lines(int lang) const {

@@ -17,7 +17,14 @@ public:
     static constexpr std::size_t kLimit = 10000;
 
     void Record(const Working& w) override;
+    // Empties the tape but keeps what it held, which BringBack returns until ForgetCleared.
     void Clear();
+    bool CanBringBack() const { return !cleared_.empty() || clearedDropped_ != 0; }
+    // The cleared entries come back before any recorded since, within the limit.
+    void BringBack();
+    void ForgetCleared();
+    std::size_t ClearedCount() const { return cleared_.size(); }
+    std::uint64_t ClearedDropped() const { return clearedDropped_; }
 
     std::size_t Count() const { return entries_.size(); }
     std::uint64_t Dropped() const { return dropped_; }
@@ -34,6 +41,8 @@ private:
     std::deque<Working> entries_;
     std::uint64_t dropped_ = 0;
     std::uint64_t revision_ = 0;
+    std::deque<Working> cleared_;
+    std::uint64_t clearedDropped_ = 0;
 };
 
 }  // namespace vendilo

@@ -72,6 +72,7 @@ private slots:
     void ctrlZInAFieldUndoesItsTyping();
     void undoAndRedoFromTheResultMenu();
     void undoActsInTheTapeWindow();
+    void aClearIsUndoneInTheTapeAlone();
     void enterAndDoubleClickBringAnEntryBack();
     void savesTextAndPdf();
     void anUnwritableFolderSaysWhyAndLosesNothing();
@@ -149,6 +150,37 @@ void HistoryTest::undoActsInTheTapeWindow() {
     QCOMPARE(result(), QStringLiteral("0/1"));
     QTest::keyClick(tape->text(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(result(), QStringLiteral("5/6"));
+}
+
+// Ctrl+Z in the tape, or its Undo, brings a Clear back; in the main window Ctrl+Z stays the
+// calculator's, and after the Clear is undone the tape's Ctrl+Z is the calculator's again.
+void HistoryTest::aClearIsUndoneInTheTapeAlone() {
+    calculate("1", "2", "1", "3");
+    calculate("1", "4", "1", "5");
+    TapeWindow* tape = openTape();
+    const QString shown = tape->text()->toPlainText();
+    QVERIFY(!tape->undoClearButton()->isEnabled());
+    QTest::mouseClick(tape->clearButton(), Qt::LeftButton);
+    QCOMPARE(tape->text()->toPlainText(), QString());
+    QVERIFY(tape->undoClearButton()->isEnabled());
+
+    QTest::keyClick(f->field(Field::txt1U), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(result(), QStringLiteral("5/6"));  // the main window's undo: the second calculation
+    QCOMPARE(tape->text()->toPlainText(), QString());
+
+    tape->text()->setFocus();
+    QTest::keyClick(tape->text(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tape->text()->toPlainText(), shown);
+    QCOMPARE(result(), QStringLiteral("5/6"));
+    QVERIFY(!tape->undoClearButton()->isEnabled());
+
+    QTest::mouseClick(tape->clearButton(), Qt::LeftButton);
+    QTest::mouseClick(tape->undoClearButton(), Qt::LeftButton);
+    QCOMPARE(tape->text()->toPlainText(), shown);
+    const std::size_t depth = f->form.model().History().UndoDepth();
+    QTest::keyClick(tape->text(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f->form.model().History().UndoDepth(), depth - 1);
+    QCOMPARE(tape->text()->toPlainText(), shown);
 }
 
 void HistoryTest::enterAndDoubleClickBringAnEntryBack() {
