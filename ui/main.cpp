@@ -34,6 +34,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     vendilo::ui::Form1 window;
     window.adjustSize();
+    if (const auto refusal = vendilo::ui::refusalOfWindow(window)) {
+        std::fprintf(stderr, "%s\n", refusal->toLocal8Bit().constData());
+        return 1;
+    }
     // A Wayland compositor places the window itself and ignores this.
     if (const QScreen* screen = window.screen())
         window.move(

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -144,6 +146,31 @@ std::optional<QString> refusalBeforeStart(int argc, char* argv[]) {
                    QStringLiteral("no Wayland display at %1")
                        .arg(socket.isEmpty() ? waylandDisplay() : socket);
     }
+    return std::nullopt;
+}
+
+std::optional<QString> refusalOfWindow(const QWidget& window) {
+    const QString cannot = QString::fromLatin1(kCannotOpen);
+    if (const QScreen* screen = window.screen(); screen && screen->depth() < 16)
+        return cannot + QStringLiteral("the screen has %1 bits per pixel; it needs 16 or more")
+                            .arg(screen->depth());
+    // X11 and Qt keep a window's sides below 2^15 device pixels; its backing store is 4 bytes a
+    // pixel, and the pictures drawn at that scale take as much again.
+    constexpr double kLargestSide = 32767, kLargestDrawing = 256.0 * 1024 * 1024;
+    const double ratio = window.devicePixelRatioF();
+    const QSize size = window.frameGeometry().size();
+    const double width = size.width() * ratio, height = size.height() * ratio;
+    const QString scale = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
+                              ? QStringLiteral("the screen's scale factor %1").arg(ratio)
+                              : QStringLiteral("the scale factor QT_SCALE_FACTOR=%1")
+                                    .arg(qEnvironmentVariable("QT_SCALE_FACTOR"));
+    if (width > kLargestSide || height > kLargestSide)
+        return cannot + scale +
+               QStringLiteral(" makes the window larger than the screen system allows");
+    if (width * height * 4 > kLargestDrawing)
+        return cannot + scale +
+               QStringLiteral(" makes the window take %1 MB to draw, more than the 256 MB it may")
+                   .arg(qRound(width * height * 4 / (1024 * 1024)));
     return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 # A copy whose qt.conf sends Qt to a plugin folder that does not exist: no platform plugin at all.
 mkdir "$work/lone"
@@ -13,6 +14,14 @@ cp "$program" "$work/lone/vendilo"
 printf '[Paths]\nPlugins=%s\n' "$work/none" >"$work/lone/qt.conf"
 touch "$work/socket"  # stands for a compositor's socket: the plugin is missing before it is used
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/empty-fonts.conf"
+# An X server of 8 bits per pixel, which Qt cannot paint on.
+eight=
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1024x768x8 -nolisten tcp 3>"$work/x8" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/x8" ] && break; sleep 0.1; done
+  eight=:$(cat "$work/x8")
+fi
 
 # name | environment | program and arguments | stderr (an extended regular expression) | status
 cases=(
@@ -26,9 +35,16 @@ cases=(
   "no display at all||$program|^Vendilo needs a desktop: no display found\.$|1"
   "scale factor 0|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=0 is not above 0$|1"
   "negative scale factor|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=-1.5|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=-1.5 is not above 0$|1"
+  "scale factor past the window system|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=100|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=100 makes the window larger than the screen system allows$|1"
+  "scale factor past the memory|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=20|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=20 makes the window take [0-9]+ MB to draw, more than the 256 MB it may$|1"
   # The window opens, without texts: it runs until it is stopped.
   "font configuration without fonts|QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$work/empty-fonts.conf|$program|^Vendilo: the font configuration $work/empty-fonts.conf lists no fonts, so no text will show .*$|124"
 )
+if [ -n "$eight" ]; then
+  cases+=("8-bit screen|DISPLAY=$eight|$program|^Vendilo cannot open a window: the screen has 8 bits per pixel; it needs 16 or more$|1")
+else
+  echo "skip: 8-bit screen: Xvfb is not installed"
+fi
 
 failed=0
 for row in "${cases[@]}"; do
