@@ -164,6 +164,11 @@ std::optional<QString> refusalOfWindow(const QWidget& window) {
                               ? QStringLiteral("the screen's scale factor %1").arg(ratio)
                               : QStringLiteral("the scale factor QT_SCALE_FACTOR=%1")
                                     .arg(qEnvironmentVariable("QT_SCALE_FACTOR"));
+    // Below 1 the window comes up with parts unpainted that are never painted again (tried on X11
+    // at 0.5, 0.75 and 0.9); 1 and above draw right.
+    if (ratio < 1)
+        return cannot + scale +
+               QStringLiteral(" is below 1, the smallest the window draws right at");
     if (width > kLargestSide || height > kLargestSide)
         return cannot + scale +
                QStringLiteral(" makes the window larger than the screen system allows");

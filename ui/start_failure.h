@@ -14,8 +14,9 @@ namespace vendilo::ui {
 std::optional<QString> refusalBeforeStart(int argc, char* argv[]);
 
 // What the window, made but not shown, cannot be shown on: a screen of fewer than 16 bits per
-// pixel, which Qt cannot paint on, or a scale that makes it larger than the window system allows
-// or its drawing larger than a few hundred MB. Nothing when all is well.
+// pixel, which Qt cannot paint on, a scale below 1, at which it is drawn wrongly, or one that
+// makes it larger than the window system allows or its drawing larger than a few hundred MB.
+// Nothing when all is well.
 std::optional<QString> refusalOfWindow(const QWidget& window);
 
 // While it lives, Qt's messages are gathered; if Qt gives up on the platform, the one line is

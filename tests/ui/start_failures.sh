@@ -35,6 +35,7 @@ cases=(
   "no display at all||$program|^Vendilo needs a desktop: no display found\.$|1"
   "scale factor 0|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=0 is not above 0$|1"
   "negative scale factor|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=-1.5|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=-1.5 is not above 0$|1"
+  "scale factor below 1|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0.5|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=0.5 is below 1, the smallest the window draws right at$|1"
   "scale factor past the window system|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=100|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=100 makes the window larger than the screen system allows$|1"
   "scale factor past the memory|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=20|$program|^Vendilo cannot open a window: the scale factor QT_SCALE_FACTOR=20 makes the window take [0-9]+ MB to draw, more than the 256 MB it may$|1"
   # The window opens, without texts: it runs until it is stopped.
