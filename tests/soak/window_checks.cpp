@@ -538,19 +538,19 @@ void WindowChecks::checkModel() {
     const auto l = static_cast<std::size_t>(lang - 1);
     if (w.Panels[3].text != kLgtKeys[l] || w.Panels[3].image != vendilo::ImageIndex(kFlagKeys[l]))
         fail("language panel does not follow Lang");
-    // The layout's texts stay until an operation or a language is chosen; from then on the
-    // operation texts follow the operation in the current language.
-    if (w.fraAll_Caption[1] != "1st item." || languageChosen_) textsChosen_ = true;
-    if (textsChosen_) {
+    // The operation texts are the layout's, as at the start (and again after an undo takes the
+    // first choice back) with the sum as its operation, or the operation's in the language.
+    const bool layoutTexts = static_cast<int>(c.Operation) == 1 &&
+                             w.CmdCalculate_ToolTip == "Calculate sum" &&
+                             w.fraAll_Caption[0] == "Sum" && w.fraAll_Caption[1] == "1st item." &&
+                             w.fraAll_Caption[2] == "2nd item.";
+    if (!layoutTexts) {
         if (w.CmdCalculate_ToolTip != Text(lang, TextCode(static_cast<int>(c.Operation))))
             fail("calculate tooltip \"" + w.CmdCalculate_ToolTip + "\"");
         for (int i = 0; i < 3; ++i)
             if (w.fraAll_Caption[static_cast<std::size_t>(i)] !=
                 Text(lang, TextCode(10 + 3 * (static_cast<int>(c.Operation) - 1) + i)))
                 fail("frame caption \"" + w.fraAll_Caption[static_cast<std::size_t>(i)] + "\"");
-    } else if (static_cast<int>(c.Operation) != 1 || w.CmdCalculate_ToolTip != "Calculate sum" ||
-               w.fraAll_Caption[0] != "Sum" || w.fraAll_Caption[2] != "2nd item.") {
-        fail("operation texts changed without a choice");
     }
 
     // View: each check mark is its part's visibility; the master item is checked when all are.

@@ -83,6 +83,5 @@ private:
 
     bool changed_[vendilo::kFieldCount] = {};   // changed once, so canonical from then on
     bool fresh_[4] = {true, true, true, true};  // N1, D1, N2, D2 hold their field's value
-    bool textsChosen_ = false;                  // operation texts written once
     bool languageChosen_ = false;
 };

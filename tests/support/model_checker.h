@@ -65,7 +65,6 @@ private:
     std::string failure_;
     bool changed_[kFieldCount] = {};  // the field has been changed and must be canonical
     bool fresh_[4] = {};              // N1, D1, N2, D2 hold their field's value
-    bool textsChosen_ = false;        // an operation or a language was chosen
     bool languageChosen_ = false;
     int workings_ = 0;  // workings the action must have added to the tape
 };
