@@ -6,11 +6,11 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "core/window/whole_file.h"
 #include "ui/form1.h"
 #include "ui/qt_text.h"
 #include "ui/tape_printout.h"
 #include "ui/tape_window.h"
+#include "ui/whole_file.h"
 
 namespace vendilo::ui {
 

@@ -1,4 +1,4 @@
-#include "core/window/whole_file.h"
+#include "ui/whole_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

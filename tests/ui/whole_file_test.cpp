@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "core/window/whole_file.h"
 #include "i18n/file_errors.h"
 #include "i18n/string_table.h"
+#include "ui/whole_file.h"
 
 namespace vendilo {
 namespace {
