@@ -42,7 +42,9 @@ cases=(
   "font configuration without fonts|QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$work/empty-fonts.conf|$program|^Vendilo: the font configuration $work/empty-fonts.conf lists no fonts, so no text will show .*$|124"
 )
 if [ -n "$eight" ]; then
-  cases+=("8-bit screen|DISPLAY=$eight|$program|^Vendilo cannot open a window: the screen has 8 bits per pixel; it needs 16 or more$|1")
+  # A desktop names its session bus (here one that is not there): with none named, the bus
+  # library asks the X server for one and keeps what it read to the end of the process.
+  cases+=("8-bit screen|DISPLAY=$eight DBUS_SESSION_BUS_ADDRESS=unix:path=$work/nobus|$program|^Vendilo cannot open a window: the screen has 8 bits per pixel; it needs 16 or more$|1")
 else
   echo "skip: 8-bit screen: Xvfb is not installed"
 fi
