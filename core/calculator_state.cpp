@@ -16,13 +16,6 @@ bool IsNumerator(Field f) { return f == Field::txt1U || f == Field::txt2U; }
 bool IsDenominator(Field f) { return f == Field::txt1D || f == Field::txt2D; }
 bool IsFirst(Field f) { return f == Field::txt1U || f == Field::txt1D || f == Field::txt1F; }
 
-std::size_t CharCount(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace
 
 // The controls of one operand, so that every procedure is written once for both.

@@ -108,4 +108,11 @@ std::string NumberText(std::int64_t value) { return std::to_string(value < 0 ? -
 
 std::string NormalizedText(std::string_view text) { return NumberText(FieldInt(text)); }
 
+std::size_t CharCount(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 }  // namespace vendilo

@@ -1,6 +1,7 @@
 #pragma once
 // How a number field's text is read as a number and how a number is written back.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ std::int32_t FieldInt(std::string_view text);
 
 // Canonical text of a non-negative whole number: decimal digits only, "0" for zero.
 std::string NumberText(std::int64_t value);
+
+// Length of a field's text in characters, as the field counts them (UTF-8 continuation bytes
+// are no characters of their own).
+std::size_t CharCount(std::string_view text);
 
 // The canonical text a field holds after its change handling.
 std::string NormalizedText(std::string_view text);

@@ -78,7 +78,7 @@ void TapeWindow::choose(int line) {
 // Clear while there is one to undo; before the main window's shortcut sees it, hence the override.
 bool TapeWindow::eventFilter(QObject* watched, QEvent* e) {
     const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
-    if (key && clearUndoable_ && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Undo)) {
+    if (key && undo_->isEnabled() && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Undo)) {
         e->accept();
         if (e->type() == QEvent::KeyPress) undo_->click();
         return true;
@@ -116,8 +116,9 @@ void TapeWindow::showModel(const Form1Model& m) {
         button->setAccessibleName(qs(Info(command).spoken.In(lang)));
     }
     text_->setAccessibleName(qs(PhraseText(lang, Phrase::TapeTitle)));
-    clearUndoable_ = m.Available(Command::TapeUndoClear);
-    if (undo_->isEnabled() != clearUndoable_) undo_->setEnabled(clearUndoable_);
+    // While it is enabled, Ctrl+Z here is the tape's, not the calculator's.
+    const bool undoable = m.Available(Command::TapeUndoClear);
+    if (undo_->isEnabled() != undoable) undo_->setEnabled(undoable);
 
     const Tape& tape = m.TapeRecord();
     if (lang == lang_ && tape.Revision() == revision_) return;

@@ -59,7 +59,6 @@ private:
     int lang_ = 0;
     std::uint64_t revision_ = 0, dropped_ = 0;
     std::size_t count_ = 0;
-    bool clearUndoable_ = false;  // then Ctrl+Z here is the tape's, not the calculator's
 };
 
 }  // namespace vendilo::ui

@@ -181,6 +181,7 @@ private:
     void Recall(const Working& w);
     void PasteInto(int k);
     void PasteText(int k, std::string_view text);
+    void EnterPasted(int k, const PastedNumber& p);
     DecimalMarks Marks() const;  // of the language in force
     // The caret where the model sends the focus: the whole text selected, or after its end.
     enum class Caret { All, End };

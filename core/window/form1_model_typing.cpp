@@ -30,11 +30,7 @@ Command OperationOf(TypedSymbol s) {
 
 std::string DigitText(char32_t digit) { return std::string(1, static_cast<char>(digit)); }
 
-// In characters, as the field counts them.
-int Length(std::string_view text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
+int Length(std::string_view text) { return static_cast<int>(CharCount(text)); }
 
 // The text a field would hold with the selection replaced by what was typed.
 std::string Replaced(std::string_view text, FieldSelection at, std::string_view typed) {
@@ -167,7 +163,7 @@ void Form1Model::TypedKey(Field f, TypedSymbol symbol, TypedAction action) {
 void Form1Model::TypedOperation(Field f, TypedSymbol symbol, TypedPlace place) {
     if (place != TypedPlace::AfterResult && !OfFirst(f)) {
         Run(Command::Calculate);
-        if (!calc.ResultWorking.empty() && calc.ResultWorking.front().Refused()) return;
+        if (!CalculationShown()) return;  // refused: there is no result to go on from
     }
     // A result that cannot be carried stays open, as after "=".
     if (!OfFirst(f) || place == TypedPlace::AfterResult) {
@@ -195,9 +191,10 @@ KeyVerdict Form1Model::Text_Paste(Field f, std::string_view text, FieldSelection
     const std::string after = overAll ? std::string(text) : Replaced(calc.Text(f), at, text);
     if (digits && Length(after) <= kFieldMaxLength) return field;
     // What no reading of a number takes is the field's, under its text rule.
-    if (ReadPastedNumber(text, Marks()).error == PasteError::NotANumber) return field;
+    const PastedNumber p = ReadPastedNumber(text, Marks());
+    if (p.error == PasteError::NotANumber) return field;
     typed_.spaceAfter.reset();
-    Recorded([&] { PasteText(OfFirst(f) ? 1 : 2, text); });
+    Recorded([&] { EnterPasted(OfFirst(f) ? 1 : 2, p); });
     return KeyVerdict::Taken;
 }
 

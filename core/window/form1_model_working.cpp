@@ -68,7 +68,10 @@ DecimalMarks Form1Model::Marks() const {
 // stands for. One whose whole part does not fit is refused for the fields' width, or as too large
 // for the calculator when it is.
 void Form1Model::PasteText(int k, std::string_view text) {
-    const PastedNumber p = ReadPastedNumber(text, Marks());
+    EnterPasted(k, ReadPastedNumber(text, Marks()));
+}
+
+void Form1Model::EnterPasted(int k, const PastedNumber& p) {
     if (p.decimal) {
         const FittedEntry e = FitToFields(*p.decimal);
         if (e.fit != EntryFit::TooLong || p.error != PasteError::OutOfRange)
