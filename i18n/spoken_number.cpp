@@ -169,11 +169,15 @@ std::string SpokenFractionText(int lang, const SpokenFraction& n) {
         out += FormFor(lang, n.whole, words.whole);
         out += ' ';
     }
-    if (!inWords) return out + Filled(words.over, Digits(n.numerator), Digits(n.denominator));
+    if (!inWords) return out + SpokenOver(lang, Digits(n.numerator), Digits(n.denominator));
     out += SpokenCount(lang, n.numerator);
     out += ' ';
     out += FormFor(lang, n.numerator, words.parts[static_cast<std::size_t>(n.denominator - 2)]);
     return out;
+}
+
+std::string SpokenOver(int lang, std::string_view numerator, std::string_view denominator) {
+    return Filled(WordsOf(lang).over, numerator, denominator);
 }
 
 std::string SpokenDecimalText(int lang, const SpokenDecimal& d) {

@@ -21,6 +21,9 @@ struct SpokenFraction {
 // "minus one and three fourths", "две целых одна вторая", "3 over 17".
 std::string SpokenFractionText(int lang, const SpokenFraction& n);
 
+// Two numbers already spoken, as the language reads one over the other: "3 over 17".
+std::string SpokenOver(int lang, std::string_view numerator, std::string_view denominator);
+
 // A decimal by its digits as written: the integer part, the digits after the separator that do
 // not repeat, those that do, and whether more digits follow that were not worked out.
 struct SpokenDecimal {

@@ -71,17 +71,21 @@ void AnnouncementsTest::eachChangeIsHeard_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << false
                              << QStringList{"Subtraction",
-                                            "Result: minus 2/8",
-                                            "Result: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25",
-                                            "First number: minus 2/8",
-                                            "Second number: 1 1/2",
+                                            "Result, minus two eighths",
+                                            "Result, one half minus three fourths equals four "
+                                            "eighths minus six eighths equals minus two eighths "
+                                            "equals minus 0.25",
+                                            "First number, minus two eighths",
+                                            "Second number, one and one half",
                                             "Not a number"};
     QTest::newRow("Russian") << true
                              << QStringList{"Вычитание",
-                                            "Результат: минус 2/8",
-                                            "Результат: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25",
-                                            "Первое число: минус 2/8",
-                                            "Второе число: 1 1/2",
+                                            "Результат, минус две восьмых",
+                                            "Результат, одна вторая минус три четвёртых равно "
+                                            "четыре восьмых минус шесть восьмых равно минус две "
+                                            "восьмых равно минус 0,25",
+                                            "Первое число, минус две восьмых",
+                                            "Второе число, одна целая одна вторая",
                                             "Это не число"};
 }
 
@@ -116,7 +120,7 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     // The same news again is told again.
     key(Qt::Key_Return, Qt::NoModifier);
     QCOMPARE(heard.size(), 3);
-    QCOMPARE(heard.last(), QStringLiteral("Result: minus 2/8"));
+    QCOMPARE(heard.last(), QStringLiteral("Result, minus two eighths"));
     // Only typing: nothing is told.
     heard.clear();
     f->type(Field::txt1U, QStringLiteral("5"));
@@ -135,8 +139,8 @@ void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     // reader does not speak the news into a focus change.
     QVERIFY(!reduce->isEnabled());
     QVERIFY(QApplication::focusWidget() != reduce);
-    QCOMPARE(heard,
-             (QStringList{QStringLiteral("(focus moved)"), QStringLiteral("Result: minus 1/4")}));
+    QCOMPARE(heard, (QStringList{QStringLiteral("(focus moved)"),
+                                 QStringLiteral("Result, minus one fourth")}));
 }
 
 void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
@@ -148,8 +152,10 @@ void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
     key(Qt::Key_Return, Qt::NoModifier);
     // Told once the message box has closed, not into it.
     QCOMPARE(heardWhileShown, QStringList{QStringLiteral("Division")});
-    QCOMPARE(heard, (QStringList{QStringLiteral("Division"),
-                                 QStringLiteral("Result: 0/1; division by zero is not possible")}));
+    QCOMPARE(heard,
+             (QStringList{
+                 QStringLiteral("Division"),
+                 QStringLiteral("Division by zero is not possible, the result stays 0 over 1")}));
 }
 
 QTEST_MAIN(AnnouncementsTest)

@@ -230,7 +230,7 @@ TEST_P(PasteEntryTest, EntersWhatItStandsFor) {
     EXPECT_NE(m.win.LastEntry.outcome, EntryOutcome::Refused);
     // A note is told to a screen reader after the number.
     if (c.status != m.calc.LangText("036")) {
-        EXPECT_TRUE(m.win.Announcement.ends_with("; " + std::string(c.status)));
+        EXPECT_TRUE(m.win.Announcement.ends_with(". " + std::string(c.status)));
     }
 }
 

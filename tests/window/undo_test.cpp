@@ -161,12 +161,13 @@ TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
 
     m.Run(Command::Undo);
     EXPECT_EQ(m.calc.Status, "Undone");
-    EXPECT_TRUE(m.win.Announcement.starts_with("Undone. Result: ")) << m.win.Announcement;
+    EXPECT_TRUE(m.win.Announcement.starts_with("Undone, ")) << m.win.Announcement;
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);  // the tape records nothing for an undo
 
     m.Run(Command::Redo);
     EXPECT_EQ(m.calc.Status, "Redone");
+    EXPECT_TRUE(m.win.Announcement.starts_with("Redone, ")) << m.win.Announcement;
     EXPECT_EQ(Differences(after, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);
 }
