@@ -24,7 +24,8 @@ struct Forms {
 
 struct LanguageWords {
     const char* locale;
-    const char* countRules;                 // ICU's rule set of the numerator and the whole part
+    const char* countRules;                 // ICU's rule set of the numerator
+    const char* wholeRules;                 // and of the whole part
     std::array<Forms, 9> parts;             // of the denominators 2 to 10
     Forms whole;                            // between the whole part and the fraction
     std::string_view over;                  // "{} over {}"
@@ -35,6 +36,7 @@ struct LanguageWords {
 
 constexpr std::array kLanguages{
     LanguageWords{"en",
+                  "%spellout-cardinal",
                   "%spellout-cardinal",
                   {{{"half", "halves", "halves"},
                     {"third", "thirds", "thirds"},
@@ -52,6 +54,7 @@ constexpr std::array kLanguages{
                   "and so on"},
     LanguageWords{"ru",
                   "%spellout-cardinal-feminine",
+                  "%spellout-cardinal-feminine",
                   {{{"вторая", "вторых", "вторых"},
                     {"третья", "третьих", "третьих"},
                     {"четвёртая", "четвёртых", "четвёртых"},
@@ -67,6 +70,7 @@ constexpr std::array kLanguages{
                   "{} запятая {} в периоде",
                   "и так далее"},
     LanguageWords{"lt",
+                  "%spellout-cardinal-feminine",
                   "%spellout-cardinal-feminine",
                   {{{"antroji", "antrosios", "antrųjų"},
                     {"trečioji", "trečiosios", "trečiųjų"},
@@ -84,6 +88,7 @@ constexpr std::array kLanguages{
                   "ir taip toliau"},
     LanguageWords{"de",
                   "%spellout-cardinal-neuter",
+                  "%spellout-numbering",
                   {{{"halb", "Halbe", "Halbe"},
                     {"Drittel", "Drittel", "Drittel"},
                     {"Viertel", "Viertel", "Viertel"},
@@ -117,6 +122,7 @@ std::string_view FormFor(int lang, std::int64_t n, const Forms& f) {
 }
 
 // One spellout formatter per language, made on first use and kept: ICU's rules are read once.
+// The model runs on one thread.
 const icu::RuleBasedNumberFormat* FormatterOf(int lang) {
     static const auto formatters = [] {
         std::array<std::unique_ptr<icu::RuleBasedNumberFormat>, kLanguages.size()> all;
@@ -139,20 +145,24 @@ void DropSoftHyphens(std::string& s) {
 
 std::string Digits(std::int64_t n) { return std::to_string(n); }
 
-}  // namespace
-
-std::string SpokenCount(int lang, std::int64_t n) {
+std::string Spelled(int lang, std::int64_t n, const char* rules) {
     const icu::RuleBasedNumberFormat* f = FormatterOf(lang);
     if (!f) return Digits(n);
     icu::UnicodeString words;
     icu::FieldPosition position;
     UErrorCode status = U_ZERO_ERROR;
-    f->format(n, icu::UnicodeString(WordsOf(lang).countRules, -1, US_INV), words, position, status);
+    f->format(n, icu::UnicodeString(rules, -1, US_INV), words, position, status);
     if (U_FAILURE(status) || words.isEmpty()) return Digits(n);
     std::string out;
     words.toUTF8String(out);
     DropSoftHyphens(out);
     return out;
+}
+
+}  // namespace
+
+std::string SpokenCount(int lang, std::int64_t n) {
+    return Spelled(lang, n, WordsOf(lang).countRules);
 }
 
 std::string SpokenFractionText(int lang, const SpokenFraction& n) {
@@ -164,7 +174,7 @@ std::string SpokenFractionText(int lang, const SpokenFraction& n) {
         out += ' ';
     }
     if (n.compound) {
-        out += inWords ? SpokenCount(lang, n.whole) : Digits(n.whole);
+        out += inWords ? Spelled(lang, n.whole, words.wholeRules) : Digits(n.whole);
         out += ' ';
         out += FormFor(lang, n.whole, words.whole);
         out += ' ';

@@ -53,7 +53,7 @@ TEST(SpokenNumber, FractionsReadAsPeopleReadThem) {
         {"large over", Fraction(999, 998, true), "minus 999 over 998", "минус 999 дробь 998",
          "minus 999 dalyti iš 998", "minus 999 durch 998"},
         {"compound", Compound(1, 1, 2), "one and one half", "одна целая одна вторая",
-         "viena sveikoji viena antroji", "ein und ein halb"},
+         "viena sveikoji viena antroji", "eins und ein halb"},
         {"negative compound", Compound(2, 3, 4, true), "minus two and three fourths",
          "минус две целых три четвёртых", "minus dvi sveikosios trys ketvirtosios",
          "minus zwei und drei Viertel"},

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/window/announcement.h"
 #include "core/window/form1_model.h"
@@ -362,6 +364,40 @@ TEST(RefusalNews, SaysWhyAndWhatStaysInEachLanguage) {
         for (int lang = kEnglish; lang <= kGerman; ++lang) {
             SCOPED_TRACE(lang);
             EXPECT_EQ(AnnouncementOf(c.w, lang), c.said[static_cast<std::size_t>(lang - 1)]);
+        }
+    }
+}
+
+// No news in any language has a mark that a speech synthesizer reads out as a word: a colon, a
+// semicolon, a slash, a bracket or a sign of the shown working.
+TEST(SpokenNews, HaveNoMarkThatIsReadOutInAnyLanguage) {
+    for (const Command language :
+         {Command::English, Command::Russian, Command::Lithuanian, Command::German}) {
+        Form1Model m = form_test::Loaded();
+        form_test::RecordingPort port;
+        m.SetPort(&port);
+        m.Run(language);
+        std::vector<std::string> heard;
+        auto keep = [&] { heard.push_back(m.win.Announcement); };
+        form_test::Typist typist(m);
+        for (const std::u32string_view keys :
+             {U"1 1/2-3/4=", U"*", U"1/6x3/7=", U"25/6=", U"1/2:0="}) {
+            typist.Type(keys);
+            keep();
+            m.Run(Command::ReadWorking);
+            keep();
+        }
+        for (const Command c :
+             {Command::ResultReduce, Command::ResultConvert, Command::FirstNegative,
+              Command::SecondCompound, Command::Undo, Command::Undo, Command::Redo}) {
+            m.Run(c);
+            keep();
+        }
+        for (const std::string& news : heard) {
+            SCOPED_TRACE(news);
+            EXPECT_FALSE(news.empty());
+            for (const std::string_view mark : {":", ";", "/", "(", ")", "\u2212", "\u00d7"})
+                EXPECT_EQ(news.find(mark), std::string::npos) << mark;
         }
     }
 }
