@@ -61,7 +61,7 @@ TEST_F(AboutGestureTest, TheMessageHasItsTitleNoIconAndNineLines) {
     EXPECT_EQ(lines[3], std::string(28, '_'));
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "Program: Vendilo");
-    EXPECT_EQ(lines[6], "Version: 2.0.0");
+    EXPECT_EQ(lines[6], "Version: " VENDILO_RELEASE);  // the version's first three parts
     EXPECT_EQ(lines[8], std::string(45, ' ') + "2003");
     for (const std::string& line : lines)
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
