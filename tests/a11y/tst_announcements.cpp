@@ -10,6 +10,7 @@
 #include "tests/ui/window_fixture.h"
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 

@@ -11,9 +11,7 @@
 #include "tests/support/expected_texts.h"
 #include "tests/support/recording_port.h"
 
-namespace vendilo::testing {
-
-using check::ShownMessage;
+namespace vendilo::test {
 
 class CalculatorTest : public ::testing::Test {
 protected:
@@ -27,7 +25,7 @@ protected:
         form.SetPort(&port);
         calc.StatusShown = [this](std::string_view s) {
             statuses.emplace_back(s);
-            if (s == check::ExpectedText(calc.Lang, "037"))
+            if (s == test::ExpectedText(calc.Lang, "037"))
                 testsSaw.push_back(Fraction(1) + " " + Fraction(2));
         };
     }
@@ -85,7 +83,7 @@ protected:
 
     Form1Model form;
     CalculatorState& calc = form.calc;
-    check::RecordingPort port;
+    test::RecordingPort port;
     std::vector<std::string> statuses;  // every status text shown, in order
     std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began
 };
@@ -100,4 +98,4 @@ inline Operation OperationOf(char op) {
     }
 }
 
-}  // namespace vendilo::testing
+}  // namespace vendilo::test

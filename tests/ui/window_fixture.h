@@ -14,6 +14,8 @@
 #include "ui/form1.h"
 #include "ui/number_field.h"
 
+namespace vendilo::test {
+
 // The port comes first: the window is built with it.
 struct FixturePort {
     FixturePort() {
@@ -22,7 +24,7 @@ struct FixturePort {
             QTest::qFail(what.c_str(), __FILE__, __LINE__);
         };
     }
-    vendilo::check::RecordingPort port;
+    RecordingPort port;
 };
 
 class FormFixture : private FixturePort {
@@ -73,3 +75,5 @@ public:
     using FixturePort::port;
     mutable vendilo::ui::Form1 form;
 };
+
+}  // namespace vendilo::test

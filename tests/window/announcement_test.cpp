@@ -11,11 +11,11 @@
 namespace vendilo {
 namespace {
 
-using form_test::StringClipboard;
+using test::StringClipboard;
 
 class AnnouncementTest : public ::testing::Test {
 public:
-    AnnouncementTest() : m(form_test::Loaded()) {
+    AnnouncementTest() : m(test::Loaded()) {
         m.Clipboard = &clipboard;
         m.SetPort(&port);
     }
@@ -36,7 +36,7 @@ public:
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 struct Case {
@@ -139,7 +139,7 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
         for (const auto& [lang, expected] :
              {std::pair{kEnglish, c.en}, std::pair{kRussian, c.ru}}) {
             SCOPED_TRACE(std::string(c.name) + (lang == kEnglish ? " en" : " ru"));
-            m = form_test::Loaded();
+            m = test::Loaded();
             m.Clipboard = &clipboard;
             m.SetPort(&port);
             if (lang == kRussian) m.Run(Command::Russian);

@@ -13,9 +13,9 @@
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
+using test::ChangedNames;
+using test::Loaded;
+using test::Snapshot;
 
 // The entry cannot make the tape or the revision numbers as they were, and the status says
 // where the numbers came from.
@@ -79,7 +79,7 @@ class RecallCalculation : public ::testing::TestWithParam<CalculationCase> {
 protected:
     RecallCalculation() : m(Loaded()) { m.SetPort(&port); }
     Form1Model m;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 TEST_P(RecallCalculation, PutsOperandsAndOperationBackAndCalculatesAgain) {
@@ -151,7 +151,7 @@ TEST_F(Recall, TheResultsConversionsBringBackTheResultInTheFormItHad) {
 // its value and form, and the working says so of that result.
 TEST(RecallRefused, RefusesAgainOverTheResultAsItNowStands) {
     Form1Model m = Loaded();
-    form_test::RecordingPort port;
+    test::RecordingPort port;
     m.SetPort(&port);
     Enter(m, 1, {false, false, "", "1", "2"});
     Enter(m, 2, {false, false, "", "0", "1"});

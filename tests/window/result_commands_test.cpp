@@ -10,10 +10,10 @@
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
-using form_test::StringClipboard;
+using test::ChangedNames;
+using test::Loaded;
+using test::Snapshot;
+using test::StringClipboard;
 
 class ResultCommandsTest : public ::testing::Test {
 protected:
@@ -46,7 +46,7 @@ protected:
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 TEST_F(ResultCommandsTest, CopyResultWritesPlainText) {

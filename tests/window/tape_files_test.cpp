@@ -15,7 +15,7 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::Loaded;
 
 // 7/2 − 3/4, then reduce the result and convert the first operand: three entries.
 Form1Model ShortSession() {
@@ -130,7 +130,7 @@ protected:
         m.SetTapePort(&files);
     }
     Form1Model m;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
     RecordingTapePort files;
 };
 

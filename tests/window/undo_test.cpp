@@ -13,10 +13,10 @@
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
-using form_test::StringClipboard;
+using test::ChangedNames;
+using test::Loaded;
+using test::Snapshot;
+using test::StringClipboard;
 
 // What an undo may leave changed: the status says what was done, the tape keeps what it
 // recorded, and what became of the last paste, where the focus was sent and what a screen reader
@@ -146,7 +146,7 @@ protected:
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
