@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/operand_entry.h"
 #include "tests/support/recording_port.h"
 #include "tests/support/window_probe.h"
 #include "ui/form1.h"
@@ -70,6 +71,23 @@ public:
         widget->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();  // the selection follows the focus event
         QTest::keyClicks(widget, keys);
+    }
+
+    // Enters operand k (1 or 2) written "[-][w ]u/d": its sign and form by their menu items,
+    // then each of its fields typed afresh.
+    void enterOperand(int k, std::string_view written) {
+        const WrittenOperand o = ReadOperand(written);
+        const bool first = k == 1;
+        const char* sign =
+            first ? (o.negative ? "mnuNOFN" : "mnuNOFP") : (o.negative ? "mnuNOSN" : "mnuNOSP");
+        const char* form =
+            first ? (o.compound ? "mnuNOFC" : "mnuNOFF") : (o.compound ? "mnuNOSC" : "mnuNOSF");
+        action(QLatin1String(sign))->trigger();
+        action(QLatin1String(form))->trigger();
+        if (o.compound)
+            type(first ? vendilo::Field::txt1F : vendilo::Field::txt2F, probe::q(o.whole));
+        type(first ? vendilo::Field::txt1U : vendilo::Field::txt2U, probe::q(o.numerator));
+        type(first ? vendilo::Field::txt1D : vendilo::Field::txt2D, probe::q(o.denominator));
     }
 
     using FixturePort::port;
