@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "tests/support/window_probe.h"
 #include "ui/form1.h"
 #include "ui/number_field.h"
+#include "ui/status_bar.h"
 
 namespace vendilo::test {
 
@@ -45,6 +48,13 @@ public:
         return find<QToolBar>(toolbar)->findChild<QAction*>(key);
     }
     vendilo::ui::NumberField* field(vendilo::Field f) const { return form.field(f); }
+    QLabel* label(const char* name) const { return find<QLabel>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(QLatin1String(name)); }
+    bool checked(const char* item) const { return action(QLatin1String(item))->isChecked(); }
+    // Status panel 1's text.
+    QString status() const {
+        return find<vendilo::ui::StatusBar>(QStringLiteral("SBar1"))->panel(1)->text();
+    }
     // The i-th popup's top-left corner, in twips.
     QPoint popup(std::size_t i) const {
         return QPoint(port.popups.at(i).first, port.popups.at(i).second);
