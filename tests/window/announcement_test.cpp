@@ -6,37 +6,32 @@
 #include <functional>
 
 #include "core/window/form1_model.h"
+#include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::StringClipboard;
+using test::EnterOperands;
+using test::StringClipboard;
 
 class AnnouncementTest : public ::testing::Test {
 public:
-    AnnouncementTest() : m(form_test::Loaded()) {
+    AnnouncementTest() : m(test::Loaded()) {
         m.Clipboard = &clipboard;
         m.SetPort(&port);
     }
 
-    void Enter(std::string_view u1, std::string_view d1, std::string_view u2, std::string_view d2) {
-        m.Text_Change(Field::txt1U, u1);
-        m.Text_Change(Field::txt1D, d1);
-        m.Text_Change(Field::txt2U, u2);
-        m.Text_Change(Field::txt2D, d2);
-    }
-
     // One half minus three quarters: −2/8.
     void HalfMinusThreeQuarters() {
-        Enter("1", "2", "3", "4");
+        EnterOperands(m, "1/2", "3/4");
         m.Run(Command::Subtraction);
         m.Run(Command::Calculate);
     }
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 struct Case {
@@ -58,27 +53,27 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          },
          "Result: minus 1/4", "Результат: минус 1/4"},
         {"result to compound",
-         [](T& t, Form1Model& m) {
-             t.Enter("7", "4", "0", "1");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "7/4", "0/1");
              m.Run(Command::Calculate);
              m.Run(Command::ResultConvert);
          },
          "Result: 1 3/4", "Результат: 1 3/4"},
         {"first reduced",
-         [](T& t, Form1Model& m) {
-             t.Enter("2", "4", "0", "1");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "2/4", "0/1");
              m.Run(Command::FirstReduce);
          },
          "First number: 1/2", "Первое число: 1/2"},
         {"second to compound",
-         [](T& t, Form1Model& m) {
-             t.Enter("0", "1", "5", "2");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "0/1", "5/2");
              m.Run(Command::SecondConvert);
          },
          "Second number: 2 1/2", "Второе число: 2 1/2"},
         {"division by zero",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "0", "1");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "0/1");
              m.Run(Command::Division);
              m.Run(Command::Calculate);
          },
@@ -139,7 +134,7 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
         for (const auto& [lang, expected] :
              {std::pair{kEnglish, c.en}, std::pair{kRussian, c.ru}}) {
             SCOPED_TRACE(std::string(c.name) + (lang == kEnglish ? " en" : " ru"));
-            m = form_test::Loaded();
+            m = test::Loaded();
             m.Clipboard = &clipboard;
             m.SetPort(&port);
             if (lang == kRussian) m.Run(Command::Russian);
@@ -186,7 +181,7 @@ TEST_F(AnnouncementTest, ChoosingWhatIsInForceTellsNothing) {
 
 TEST_F(AnnouncementTest, TypingAndTheViewTellNothing) {
     const std::uint64_t before = m.win.Announced;
-    Enter("1", "2", "3", "4");
+    EnterOperands(m, "1/2", "3/4");
     m.Run(Command::FirstNegative);
     m.Run(Command::SecondCompound);
     m.Run(Command::ViewStatusBar);

@@ -10,20 +10,19 @@
 
 #include "core/window/form1_model.h"
 #include "core/window/tape_document.h"
+#include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::EnterOperands;
+using test::Loaded;
 
 // 7/2 − 3/4, then reduce the result and convert the first operand: three entries.
 Form1Model ShortSession() {
     Form1Model m = Loaded();
-    m.Text_Change(Field::txt1U, "7");
-    m.Text_Change(Field::txt1D, "2");
-    m.Text_Change(Field::txt2U, "3");
-    m.Text_Change(Field::txt2D, "4");
+    EnterOperands(m, "7/2", "3/4");
     m.Run(Command::Subtraction);
     m.Run(Command::Calculate);
     m.Run(Command::ResultReduce);
@@ -130,7 +129,7 @@ protected:
         m.SetTapePort(&files);
     }
     Form1Model m;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
     RecordingTapePort files;
 };
 
