@@ -10,6 +10,7 @@
 #include "tests/ui/window_fixture.h"
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 
@@ -54,11 +55,9 @@ private:
     }
     // One half minus three quarters, Enter in the last field.
     void halfMinusThreeQuarters() {
-        f->type(Field::txt1U, QStringLiteral("1"));
-        f->type(Field::txt1D, QStringLiteral("2"));
+        f->enterOperand(1, "1/2");
         key(Qt::Key_S);
-        f->type(Field::txt2U, QStringLiteral("3"));
-        f->type(Field::txt2D, QStringLiteral("4"));
+        f->enterOperand(2, "3/4");
         key(Qt::Key_Return, Qt::NoModifier);
     }
 

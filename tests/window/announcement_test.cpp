@@ -10,38 +10,33 @@
 
 #include "core/window/announcement.h"
 #include "core/window/form1_model.h"
+#include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 #include "tests/window/typist.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::StringClipboard;
+using test::EnterOperands;
+using test::StringClipboard;
 
 class AnnouncementTest : public ::testing::Test {
 public:
-    AnnouncementTest() : m(form_test::Loaded()) {
+    AnnouncementTest() : m(test::Loaded()) {
         m.Clipboard = &clipboard;
         m.SetPort(&port);
     }
 
-    void Enter(std::string_view u1, std::string_view d1, std::string_view u2, std::string_view d2) {
-        m.Text_Change(Field::txt1U, u1);
-        m.Text_Change(Field::txt1D, d1);
-        m.Text_Change(Field::txt2U, u2);
-        m.Text_Change(Field::txt2D, d2);
-    }
-
     // One half minus three quarters: −2/8.
     void HalfMinusThreeQuarters() {
-        Enter("1", "2", "3", "4");
+        EnterOperands(m, "1/2", "3/4");
         m.Run(Command::Subtraction);
         m.Run(Command::Calculate);
     }
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 struct Case {
@@ -63,27 +58,27 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          },
          "Result, minus one fourth", "Результат, минус одна четвёртая"},
         {"result to compound",
-         [](T& t, Form1Model& m) {
-             t.Enter("7", "4", "0", "1");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "7/4", "0/1");
              m.Run(Command::Calculate);
              m.Run(Command::ResultConvert);
          },
          "Result, one and three fourths", "Результат, одна целая три четвёртых"},
         {"first reduced",
-         [](T& t, Form1Model& m) {
-             t.Enter("2", "4", "0", "1");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "2/4", "0/1");
              m.Run(Command::FirstReduce);
          },
          "First number, one half", "Первое число, одна вторая"},
         {"second to compound",
-         [](T& t, Form1Model& m) {
-             t.Enter("0", "1", "5", "2");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "0/1", "5/2");
              m.Run(Command::SecondConvert);
          },
          "Second number, two and one half", "Второе число, две целых одна вторая"},
         {"division by zero",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "1", "3");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "1/3");
              m.Run(Command::Calculate);  // 5/6
              m.Text_Change(Field::txt2U, "0");
              m.Run(Command::Division);
@@ -134,28 +129,28 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          [](T&, Form1Model& m) { m.ClickToolButton(Command::Subtraction); }, "Subtraction",
          "Вычитание"},
         {"sign by the menu",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "3/4");
              m.Run(Command::FirstNegative);
          },
          "First number, minus one half", "Первое число, минус одна вторая"},
         {"sign by its shortcut",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "3/4");
              m.Form_KeyDown(kKeyF2, kShift);
          },
          "Second number, minus three fourths", "Второе число, минус три четвёртых"},
         {"sign by the toolbar",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "3/4");
              m.ClickToolButton(Command::SecondNegative);
          },
          "Second number, minus three fourths", "Второе число, минус три четвёртых"},
-        {"sign typed", [](T&, Form1Model& m) { form_test::Typist(m).Type(U"1/2+-3"); },
+        {"sign typed", [](T&, Form1Model& m) { test::Typist(m).Type(U"1/2+-3"); },
          "Second number, minus 0 over 1", "Второе число, минус 0 дробь 1"},
         {"sign back by the menu",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "3/4");
              m.Run(Command::FirstNegative);
              m.Run(Command::FirstPositive);
          },
@@ -168,17 +163,17 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          },
          "First number, one third", "Первое число, одна третья"},
         {"form by the toolbar",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "3/4");
              m.ClickToolButton(Command::SecondCompound);
          },
          "Second number, zero and three fourths", "Второе число, ноль целых три четвёртых"},
-        {"form typed", [](T&, Form1Model& m) { form_test::Typist(m).Type(U"2 1"); },
+        {"form typed", [](T&, Form1Model& m) { test::Typist(m).Type(U"2 1"); },
          "First number, 2 and 1 over 1", "Первое число, 2 целых 1 дробь 1"},
-        {"key refused while typing", [](T&, Form1Model& m) { form_test::Typist(m).Type(U"*"); },
+        {"key refused while typing", [](T&, Form1Model& m) { test::Typist(m).Type(U"*"); },
          "Type a number first", "Сначала введите число"},
         {"operation typed after a second number: all its news",
-         [](T&, Form1Model& m) { form_test::Typist(m).Type(U"1/2-3/4+"); },
+         [](T&, Form1Model& m) { test::Typist(m).Type(U"1/2-3/4+"); },
          "Result, minus two eighths. First number, minus two eighths. Addition",
          "Результат, минус две восьмых. Первое число, минус две восьмых. Сложение"},
         {"undo of an operation",
@@ -195,8 +190,8 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          },
          "Redone, subtraction chosen. Subtraction", "Повторено, выбрано вычитание. Вычитание"},
         {"undo of typing",
-         [](T& t, Form1Model& m) {
-             t.Enter("1", "2", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "1/2", "3/4");
              m.Text_Change(Field::txt1D, "8");
              m.Text_Change(Field::txt1D, "9");  // the same run of typing
              m.Run(Command::Undo);
@@ -211,14 +206,14 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          "Undone, the calculation. Result, 0 over 1", "Отменено, вычисление. Результат, 0 дробь 1"},
         {"undo of a sign typed",
          [](T&, Form1Model& m) {
-             form_test::Typist(m).Type(U"-");
+             test::Typist(m).Type(U"-");
              m.Run(Command::Undo);
          },
          "Undone, the sign of the first number. First number, 0 over 1",
          "Отменено, знак первого числа. Первое число, 0 дробь 1"},
         {"undo of a typed operation that calculated",
          [](T&, Form1Model& m) {
-             form_test::Typist(m).Type(U"1/2-3/4+");
+             test::Typist(m).Type(U"1/2-3/4+");
              m.Run(Command::Undo);
          },
          "Undone, addition chosen. Subtraction. First number, one half. Second number, three "
@@ -238,8 +233,8 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          "равно минус две восьмых равно минус 0,25. Результат, сокращено на наибольший общий "
          "делитель 2, минус две восьмых равно минус одна четвёртая равно минус 0,25"},
         {"a repeating decimal in the working",
-         [](T& t, Form1Model& m) {
-             t.Enter("25", "6", "0", "1");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "25/6", "0/1");
              m.Run(Command::Calculate);
              m.Run(Command::ReadWorking);
          },
@@ -248,8 +243,8 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
          "Результат, двадцать пять шестых плюс 0 дробь 1 равно двадцать пять шестых плюс ноль "
          "шестых равно двадцать пять шестых равно 4,1, 6 в периоде"},
         {"a product in the working",
-         [](T& t, Form1Model& m) {
-             t.Enter("2", "3", "3", "4");
+         [](T&, Form1Model& m) {
+             EnterOperands(m, "2/3", "3/4");
              m.Run(Command::Multiplication);
              m.Run(Command::Calculate);
              m.Run(Command::ReadWorking);
@@ -263,7 +258,7 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
         for (const auto& [lang, expected] :
              {std::pair{kEnglish, c.en}, std::pair{kRussian, c.ru}}) {
             SCOPED_TRACE(std::string(c.name) + (lang == kEnglish ? " en" : " ru"));
-            m = form_test::Loaded();
+            m = test::Loaded();
             m.Clipboard = &clipboard;
             m.SetPort(&port);
             if (lang == kRussian) m.Run(Command::Russian);
@@ -312,7 +307,7 @@ TEST_F(AnnouncementTest, ChoosingWhatIsInForceTellsNothing) {
 
 TEST_F(AnnouncementTest, TypingAndTheViewTellNothing) {
     const std::uint64_t before = m.win.Announced;
-    Enter("1", "2", "3", "4");
+    EnterOperands(m, "1/2", "3/4");
     m.Run(Command::ViewStatusBar);
     m.Run(Command::CopyResult);
     EXPECT_EQ(m.win.Announced, before);
@@ -373,13 +368,13 @@ TEST(RefusalNews, SaysWhyAndWhatStaysInEachLanguage) {
 TEST(SpokenNews, HaveNoMarkThatIsReadOutInAnyLanguage) {
     for (const Command language :
          {Command::English, Command::Russian, Command::Lithuanian, Command::German}) {
-        Form1Model m = form_test::Loaded();
-        form_test::RecordingPort port;
+        Form1Model m = test::Loaded();
+        test::RecordingPort port;
         m.SetPort(&port);
         m.Run(language);
         std::vector<std::string> heard;
         auto keep = [&] { heard.push_back(m.win.Announcement); };
-        form_test::Typist typist(m);
+        test::Typist typist(m);
         for (const std::u32string_view keys :
              {U"1 1/2-3/4=", U"*", U"1/6x3/7=", U"25/6=", U"1/2:0="}) {
             typist.Type(keys);

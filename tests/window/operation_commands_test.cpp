@@ -13,9 +13,9 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
-using form_test::RecordingPort;
-using form_test::Snapshot;
+using test::Loaded;
+using test::RecordingPort;
+using test::Snapshot;
 
 struct OperationCase {
     int operation;
@@ -70,7 +70,7 @@ TEST_P(OperationTest, TouchesNothingButTheOperationItsMirrorsAndTexts) {
     Form1Model m = Prepared(c);
     const std::string before = Snapshot(m);
     (m.*c.menu)();
-    for (const std::string& name : form_test::ChangedNames(before, Snapshot(m))) {
+    for (const std::string& name : test::ChangedNames(before, Snapshot(m))) {
         EXPECT_TRUE(name == "Operation" || name.starts_with("mnuMO") || name.starts_with("MOT(") ||
                     name.starts_with("fraAll(") || name.starts_with("CmdCalculate.") ||
                     name.starts_with("Announce"))  // and it is told to a screen reader
