@@ -66,23 +66,26 @@ private:
 };
 
 void AnnouncementsTest::eachChangeIsHeard_data() {
+    // The working read out, too long for one line.
+    const char* workingEn =
+        "Result, one half minus three fourths equals four eighths minus six "
+        "eighths equals minus two eighths equals minus 0.25";
+    const char* workingRu =
+        "Результат, одна вторая минус три четвёртых равно четыре восьмых минус "
+        "шесть восьмых равно минус две восьмых равно минус 0,25";
     QTest::addColumn<bool>("russian");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << false
                              << QStringList{"Subtraction",
                                             "Result, minus two eighths",
-                                            "Result, one half minus three fourths equals four "
-                                            "eighths minus six eighths equals minus two eighths "
-                                            "equals minus 0.25",
+                                            workingEn,
                                             "First number, minus two eighths",
                                             "Second number, one and one half",
                                             "Not a number"};
     QTest::newRow("Russian") << true
                              << QStringList{"Вычитание",
                                             "Результат, минус две восьмых",
-                                            "Результат, одна вторая минус три четвёртых равно "
-                                            "четыре восьмых минус шесть восьмых равно минус две "
-                                            "восьмых равно минус 0,25",
+                                            workingRu,
                                             "Первое число, минус две восьмых",
                                             "Второе число, одна целая одна вторая",
                                             "Это не число"};
