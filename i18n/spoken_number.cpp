@@ -110,7 +110,6 @@ int Index(int lang) { return lang >= kEnglish && lang <= kGerman ? lang - 1 : 0;
 const LanguageWords& WordsOf(int lang) { return kLanguages[static_cast<std::size_t>(Index(lang))]; }
 
 std::string_view FormFor(int lang, std::int64_t n, const Forms& f) {
-    if (n < 0) n = -n;
     const std::int64_t last = n % 10, tens = n % 100 / 10;
     if (lang == kRussian || lang == kLithuanian) {
         if (tens == 1) return f.many;

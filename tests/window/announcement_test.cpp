@@ -295,13 +295,17 @@ TEST_F(AnnouncementTest, TheSameNewsTwiceIsToldTwice) {
 }
 
 TEST_F(AnnouncementTest, ChoosingWhatIsInForceTellsNothing) {
+    // Operands that differ, so that each sign or form is weighed against its own number.
+    EnterOperands(m, "1/2", "3/4");
     m.Run(Command::Subtraction);
     const std::uint64_t once = m.win.Announced;
     m.Run(Command::Subtraction);
     m.ClickToolButton(Command::Subtraction);
     m.Run(Command::English);
     m.Run(Command::FirstPositive);
-    m.ClickToolButton(Command::SecondFraction);
+    m.Run(Command::SecondFraction);
+    m.ClickToolButton(Command::SecondPositive);
+    m.Form_KeyDown(kKeyF1 + 2, kCtrl);  // the first number's fraction form
     EXPECT_EQ(m.win.Announced, once);
 }
 
