@@ -1,4 +1,4 @@
-#include "ui/wayland_num_lock.h"
+#include "ui/platform/wayland_num_lock.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 // window does not have the focus nothing is known, and the state is Off, so that the panel stays
 // blank rather than claim a state.
 
-#include "ui/num_lock.h"
+#include "ui/platform/num_lock.h"
 
 struct wl_display;
 struct wl_keyboard;

@@ -1,4 +1,4 @@
-#include "ui/wayland_fixed_size.h"
+#include "ui/platform/wayland_fixed_size.h"
 
 #include <wayland-client.h>
 
