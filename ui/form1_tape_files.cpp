@@ -2,7 +2,6 @@
 // dialog, from the module that has it; the bytes are the printout's, and every file goes through
 // the one whole-file writer.
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <cstdio>
@@ -52,8 +51,7 @@ int Form1::WriteTape(const std::string& path, vendilo::TapeFormat format,
 vendilo::PrintOutcome Form1::PrintTape(const vendilo::TapeDocument& doc,
                                        const std::string& fileName) {
     QString why;
-    const std::unique_ptr<PrintJob> job =
-        loadPrintJob(QCoreApplication::applicationDirPath(), &why);
+    const std::unique_ptr<PrintJob> job = loadPrintJob(&why);
     if (!job) {
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
         return {true, {}, 0};

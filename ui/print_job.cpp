@@ -1,19 +1,13 @@
 #include "ui/print_job.h"
 
-#include <dlfcn.h>
+#include "ui/platform/modules.h"
 
 namespace vendilo::ui {
 
-std::unique_ptr<PrintJob> loadPrintJob(const QString& programDir, QString* why) {
-    const QByteArray path = (programDir + QStringLiteral("/" VENDILO_PRINT_MODULE)).toLocal8Bit();
-    // Never unloaded: a library of Qt classes may leave Qt pointing into it.
-    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    auto* make = module ? reinterpret_cast<MakePrintJob>(dlsym(module, kMakePrintJob)) : nullptr;
-    if (!make) {
-        if (why) *why = QString::fromLocal8Bit(dlerror());
-        return nullptr;
-    }
-    return std::unique_ptr<PrintJob>(make());
+std::unique_ptr<PrintJob> loadPrintJob(QString* why) {
+    auto* make =
+        reinterpret_cast<MakePrintJob>(moduleEntry("libvendilo_print.so", kMakePrintJob, why));
+    return std::unique_ptr<PrintJob>(make ? make() : nullptr);
 }
 
 }  // namespace vendilo::ui

@@ -1,8 +1,6 @@
 #pragma once
-// Qt's print dialog and its printer live in a module of their own, loaded at the first Print:
-// Qt's print support library is then neither loaded nor linked for a window that never prints.
-// The module's one entry point makes a PrintJob; it uses nothing of the program, so the program
-// exports nothing to it.
+// Qt's print dialog and its printer, in a module (ui/platform/modules.h) loaded at the first
+// Print: a window that never prints neither loads nor links Qt's print support.
 
 #include <QPageLayout>
 #include <QString>
@@ -35,8 +33,7 @@ public:
 using MakePrintJob = PrintJob* (*)();
 inline constexpr const char* kMakePrintJob = "vendilo_make_print_job";
 
-// A job from the module, which lies where the build and the install put it relative to the
-// program's folder; none when it cannot be loaded, with the loader's reason in why.
-std::unique_ptr<PrintJob> loadPrintJob(const QString& programDir, QString* why);
+// A job from the module; none when it cannot be loaded, with the loader's reason in why.
+std::unique_ptr<PrintJob> loadPrintJob(QString* why);
 
 }  // namespace vendilo::ui

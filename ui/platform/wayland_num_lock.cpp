@@ -1,145 +1,25 @@
 #include "ui/platform/wayland_num_lock.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-#include <wayland-client.h>
-#include <xkbcommon/xkbcommon.h>
-
-#include <algorithm>
-#include <cstring>
-
 #include <qpa/qplatformnativeinterface.h>
 #include <QGuiApplication>
 
 namespace vendilo::ui {
 
-namespace {
-
-WaylandNumLock* self(void* data) { return static_cast<WaylandNumLock*>(data); }
-
-void onGlobal(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t version) {
-    if (std::strcmp(interface, wl_seat_interface.name) == 0)
-        self(data)->seatAdvertised(name, version);
-}
-
-void onGlobalRemove(void*, wl_registry*, uint32_t) {}
-
-const wl_registry_listener kRegistryListener{onGlobal, onGlobalRemove};
-
-void onCapabilities(void* data, wl_seat*, uint32_t capabilities) {
-    self(data)->keyboardPresent((capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0);
-}
-
-void onSeatName(void*, wl_seat*, const char*) {}
-
-const wl_seat_listener kSeatListener{onCapabilities, onSeatName};
-
-void onKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
-    if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1) self(data)->keymap(fd, size);
-    close(fd);
-}
-
-void onEnter(void* data, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {
-    self(data)->focus(true);
-}
-
-void onLeave(void* data, wl_keyboard*, uint32_t, wl_surface*) { self(data)->focus(false); }
-
-void onKey(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
-
-void onModifiers(void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,
-                 uint32_t locked, uint32_t group) {
-    self(data)->modifiers(depressed, latched, locked, group);
-}
-
-void onRepeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
-
-const wl_keyboard_listener kKeyboardListener{onKeymap, onEnter,     onLeave,
-                                             onKey,    onModifiers, onRepeatInfo};
-
-void release(wl_keyboard* keyboard) {
-    if (wl_keyboard_get_version(keyboard) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
-        wl_keyboard_release(keyboard);
-    else
-        wl_keyboard_destroy(keyboard);
-}
-
-}  // namespace
-
 WaylandNumLock* WaylandNumLock::create(QObject* parent) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    const WaylandCalls* calls = loadWaylandCalls(nullptr);
+    if (!calls) return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display =
         native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
                : nullptr;
-    return new WaylandNumLock(display, parent);
+    return new WaylandNumLock(*calls, display, parent);
 }
 
-// The seat is found and bound on our own registry: Qt may have none to give (a compositor
-// without input, as a headless one), and its events come on the queue Qt dispatches anyway.
-WaylandNumLock::WaylandNumLock(wl_display* display, QObject* parent)
-    : NumLockSource(parent),
-      registry_(display ? wl_display_get_registry(display) : nullptr),
-      context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
-    if (registry_) wl_registry_add_listener(registry_, &kRegistryListener, this);
-}
+WaylandNumLock::WaylandNumLock(const WaylandCalls& calls, wl_display* display, QObject* parent)
+    : NumLockSource(parent), keyboard_(calls.watchKeyboard(display, this)) {}
 
-WaylandNumLock::~WaylandNumLock() {
-    if (keyboard_) release(keyboard_);
-    if (seat_ && wl_seat_get_version(seat_) >= WL_SEAT_RELEASE_SINCE_VERSION)
-        wl_seat_release(seat_);
-    else if (seat_)
-        wl_seat_destroy(seat_);
-    if (registry_) wl_registry_destroy(registry_);
-    xkb_state_unref(xkb_);
-    xkb_keymap_unref(keymap_);
-    xkb_context_unref(context_);
-}
-
-void WaylandNumLock::seatAdvertised(unsigned name, unsigned version) {
-    if (seat_) return;  // the first seat is the one a desktop has
-    seat_ = static_cast<wl_seat*>(
-        wl_registry_bind(registry_, name, &wl_seat_interface, std::min(version, 5u)));
-    wl_seat_add_listener(seat_, &kSeatListener, this);
-}
-
-void WaylandNumLock::keyboardPresent(bool present) {
-    if (present && !keyboard_) {
-        keyboard_ = wl_seat_get_keyboard(seat_);
-        wl_keyboard_add_listener(keyboard_, &kKeyboardListener, this);
-    } else if (!present && keyboard_) {
-        release(keyboard_);
-        keyboard_ = nullptr;
-        focus(false);
-    }
-}
-
-void WaylandNumLock::keymap(int fd, unsigned size) {
-    if (!context_ || size == 0) return;
-    void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (text == MAP_FAILED) return;
-    // The compositor's text ends with a zero byte, counted in its size.
-    xkb_keymap* keymap =
-        xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), size - 1,
-                                   XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
-    munmap(text, size);
-    if (!keymap) return;
-    xkb_state_unref(xkb_);
-    xkb_keymap_unref(keymap_);
-    keymap_ = keymap;
-    xkb_ = xkb_state_new(keymap_);
-}
-
-void WaylandNumLock::focus(bool focused) { tell(focused, focused && on_); }
-
-void WaylandNumLock::modifiers(unsigned depressed, unsigned latched, unsigned locked,
-                               unsigned group) {
-    if (!xkb_) return;
-    xkb_state_update_mask(xkb_, depressed, latched, locked, 0, 0, group);
-    tell(focused_, xkb_state_led_name_is_active(xkb_, XKB_LED_NAME_NUM) > 0);
-}
-
-void WaylandNumLock::tell(bool focused, bool on) {
+void WaylandNumLock::numLockSeen(bool focused, bool on) {
     const NumLock before = state();
     focused_ = focused;
     on_ = on;

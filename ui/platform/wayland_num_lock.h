@@ -5,45 +5,28 @@
 // window does not have the focus nothing is known, and the state is Off, so that the panel stays
 // blank rather than claim a state.
 
-#include "ui/platform/num_lock.h"
+#include <memory>
 
-struct wl_display;
-struct wl_keyboard;
-struct wl_registry;
-struct wl_seat;
-struct xkb_context;
-struct xkb_keymap;
-struct xkb_state;
+#include "ui/platform/num_lock.h"
+#include "ui/platform/wayland_calls.h"
 
 namespace vendilo::ui {
 
-class WaylandNumLock : public NumLockSource {
+class WaylandNumLock : public NumLockSource, private WaylandKeyboardEvents {
 public:
-    // None when the platform is not Wayland. Without a seat with a keyboard it stays Off.
+    // None when the platform is not Wayland or the Wayland module cannot be loaded. Without a
+    // seat with a keyboard it stays Off.
     static WaylandNumLock* create(QObject* parent);
-    ~WaylandNumLock() override;
 
     NumLock state() const override { return focused_ && on_ ? NumLock::On : NumLock::Off; }
 
-    // The compositor's events, from the listeners.
-    void seatAdvertised(unsigned name, unsigned version);
-    void keyboardPresent(bool present);
-    void keymap(int fd, unsigned size);
-    void focus(bool focused);
-    void modifiers(unsigned depressed, unsigned latched, unsigned locked, unsigned group);
-
 private:
-    WaylandNumLock(wl_display* display, QObject* parent);
-    void tell(bool focused, bool on);
+    WaylandNumLock(const WaylandCalls& calls, wl_display* display, QObject* parent);
+    void numLockSeen(bool focused, bool on) override;
 
-    wl_registry* registry_;
-    wl_seat* seat_ = nullptr;
-    wl_keyboard* keyboard_ = nullptr;
-    xkb_context* context_;
-    xkb_keymap* keymap_ = nullptr;
-    xkb_state* xkb_ = nullptr;
     bool focused_ = false;
     bool on_ = false;
+    std::unique_ptr<WaylandKeyboard> keyboard_;
 };
 
 }  // namespace vendilo::ui
