@@ -51,6 +51,8 @@ endforeach()
 add_custom_target(vendilo_docs ALL DEPENDS ${VENDILO_DOCS_GZ})
 
 install(TARGETS vendilo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${VENDILO_MODULES} LIBRARY DESTINATION ${VENDILO_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripping install (the package's) also drops the compiler's .comment section, as Debian's
 # own tools do.
 install(CODE "
@@ -58,6 +60,11 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vendilo\"
       COMMAND_ERROR_IS_FATAL ANY)
+    foreach(module ${VENDILO_MODULES})
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VENDILO_MODULE_DIR}/lib\${module}.so\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${VENDILO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,12 +1,14 @@
 // The tape's dialogs: Qt's file dialog to choose where it goes and in which format, and the print
-// dialog; the bytes are the printout's, and every file goes through the one whole-file writer.
+// dialog, from the module that has it; the bytes are the printout's, and every file goes through
+// the one whole-file writer.
 
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
+#include <cstdio>
+#include <memory>
 
 #include "ui/form1.h"
+#include "ui/print_job.h"
 #include "ui/qt_text.h"
 #include "ui/tape_printout.h"
 #include "ui/tape_window.h"
@@ -48,22 +50,24 @@ int Form1::WriteTape(const std::string& path, vendilo::TapeFormat format,
 
 vendilo::PrintOutcome Form1::PrintTape(const vendilo::TapeDocument& doc,
                                        const std::string& fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    // The dialog makes the file's name from this, cut at its last dot.
-    printer.setDocName(qs(fileName));
-    QPrintDialog dialog(&printer, dialogParent());
-    if (dialog.exec() != QDialog::Accepted) return {};
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
+    QString why;
+    const std::unique_ptr<PrintJob> job = loadPrintJob(&why);
+    if (!job) {
+        std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+        return {true, {}, 0};
+    }
+    if (!job->ask(dialogParent(), qs(fileName))) return {};
+    if (job->toFile()) {
         // Qt's own PDF output overwrites the file in place and says nothing when the disk is
         // full: the same pages are made in memory and written whole instead.
-        const std::string path = utf8(printer.outputFileName());
-        const QByteArray pdf = tapePdf(doc, printer.pageLayout());
+        const std::string path = utf8(job->fileName());
+        const QByteArray pdf = tapePdf(doc, job->pageLayout());
         return {false, path,
                 vendilo::WriteWholeFile(vendilo::SystemFileSystem(), path,
                                         {pdf.constData(), static_cast<std::size_t>(pdf.size())})};
     }
-    paintTape(printer, doc);
-    return {printer.printerState() == QPrinter::Error, {}, 0};
+    paintTape(job->pages(), doc);
+    return {job->failed(), {}, 0};
 }
 
 }  // namespace vendilo::ui

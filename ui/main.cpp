@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"
-#include "ui/plugins_after_first_frame.h"
-#include "ui/quit_on_signal.h"
-#include "ui/start_failure.h"
-#include "ui/start_position.h"
-#include "ui/wayland_fixed_size.h"
+#include "ui/platform/font_warmup.h"
+#include "ui/platform/plugins_after_first_frame.h"
+#include "ui/platform/quit_on_signal.h"
+#include "ui/platform/start_failure.h"
+#include "ui/platform/start_position.h"
+#include "ui/platform/wayland_fixed_size.h"
 
 int main(int argc, char* argv[]) {
     if (const auto refusal = vendilo::ui::refusalBeforeStart(argc, argv)) {

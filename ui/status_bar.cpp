@@ -5,7 +5,7 @@
 #include <QTime>
 
 #include "ui/image_list.h"
-#include "ui/num_lock.h"
+#include "ui/platform/num_lock.h"
 
 namespace vendilo::ui {
 

@@ -15,6 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected=(
   "bin/vendilo"
+  "lib/vendilo/modules/libvendilo_print.so"
+  "lib/vendilo/modules/libvendilo_wayland.so"
   "share/applications/$id.desktop"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/metainfo/$id.metainfo.xml"

@@ -2,9 +2,12 @@
 // Enter and by a double click, and the tape saved as text and PDF and painted for a printer.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "ui/qt_text.h"
 #include "ui/tape_printout.h"
@@ -79,6 +83,7 @@ private slots:
     void savesTextAndPdf();
     void anUnwritableFolderSaysWhyAndLosesNothing();
     void printsTheWorkings();
+    void printsToAFileThroughQtsDialog();
 
 private:
     // Both operands as written, then Enter in the last field.
@@ -286,6 +291,42 @@ void HistoryTest::printsTheWorkings() {
     QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().TapeAsDocument().title))));
     QVERIFY(pdf.contains(QStringLiteral("Protokoll")));
     QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().tape.Lines(4).at(0)))));
+}
+
+// Print with the window's own dialog, which comes from the module it loads at the first Print:
+// the user picks Qt's printing to a file, and the tape's pages arrive there whole.
+void HistoryTest::printsToAFileThroughQtsDialog() {
+    calculate("5", "6", "7", "8");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    f->form.setTapePort(nullptr);
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        // Qt's own widgets of the dialog: the printing to a file is the last of its printers.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && file) {
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(path);
+            answered = true;
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    f->form.model().Run(vendilo::Command::TapePrint);
+    QVERIFY(answered);
+    QCOMPARE(f->port.messages.size(), std::size_t(0));
+    const QString pdf = pdfText(path);
+    QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().TapeAsDocument().title))));
+    QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().tape.Lines(1).at(0)))));
 }
 
 QTEST_MAIN(HistoryTest)

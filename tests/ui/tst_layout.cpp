@@ -13,9 +13,9 @@
 #include <cstring>
 
 #include "ui/band_bar.h"
-#include "ui/num_lock.h"
+#include "ui/platform/num_lock.h"
+#include "ui/platform/xkb_num_lock.h"
 #include "ui/status_bar.h"
-#include "ui/xkb_num_lock.h"
 #include "window_fixture.h"
 
 using namespace vendilo::ui;

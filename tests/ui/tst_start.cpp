@@ -12,8 +12,8 @@
 #include "ui/drawn_pictures.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"
-#include "ui/plugins_after_first_frame.h"
-#include "ui/start_position.h"
+#include "ui/platform/plugins_after_first_frame.h"
+#include "ui/platform/start_position.h"
 
 using vendilo::ui::kDrawnPictureCount;
 using vendilo::ui::kDrawnPictures;

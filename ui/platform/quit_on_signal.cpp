@@ -1,4 +1,4 @@
-#include "ui/quit_on_signal.h"
+#include "ui/platform/quit_on_signal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ui/font_warmup.h"
+#include "ui/platform/font_warmup.h"
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
@@ -29,13 +29,14 @@ std::string checkFonts(bool loaded) {
 
 }  // namespace
 
-// Qt's own FcInit() then finds the configuration loaded and returns at once. What the parse
-// freed stays with this thread's heap, where the window would never reuse it: give it back.
-FontWarmUp::FontWarmUp()
-    : thread_([this] {
-          problem_ = checkFonts(FcInit() == FcTrue);
-          malloc_trim(0);
-      }) {}
+// Qt's own FcInit() then finds the configuration loaded and returns at once. A thread would
+// allocate from a heap of its own, where the window could never reuse what the parse freed: all
+// threads keep to the one heap instead, which costs nothing here, as no other thread of the
+// window allocates much.
+FontWarmUp::FontWarmUp() {
+    mallopt(M_ARENA_MAX, 1);
+    thread_ = std::thread([this] { problem_ = checkFonts(FcInit() == FcTrue); });
+}
 
 const std::string& FontWarmUp::wait() {
     if (thread_.joinable()) thread_.join();

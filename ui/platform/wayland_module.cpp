@@ -1,4 +1,5 @@
-#include "ui/wayland_num_lock.h"
+// The Wayland module: a keyboard of our own on the compositor's seat, and requests to the
+// compositor's objects, through libwayland-client.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,14 +9,41 @@
 #include <algorithm>
 #include <cstring>
 
-#include <qpa/qplatformnativeinterface.h>
-#include <QGuiApplication>
+#include "ui/platform/wayland_calls.h"
 
 namespace vendilo::ui {
 
 namespace {
 
-WaylandNumLock* self(void* data) { return static_cast<WaylandNumLock*>(data); }
+// The seat is found and bound on our own registry: Qt may have none to give (a compositor
+// without input, as a headless one), and its events come on the queue Qt dispatches anyway.
+class SeatKeyboard : public WaylandKeyboard {
+public:
+    SeatKeyboard(wl_display* display, WaylandKeyboardEvents* events);
+    ~SeatKeyboard() override;
+
+    // The compositor's events, from the listeners.
+    void seatAdvertised(unsigned name, unsigned version);
+    void keyboardPresent(bool present);
+    void keymap(int fd, unsigned size);
+    void focus(bool focused);
+    void modifiers(unsigned depressed, unsigned latched, unsigned locked, unsigned group);
+
+private:
+    void tell(bool focused, bool on);
+
+    WaylandKeyboardEvents* events_;
+    wl_registry* registry_;
+    wl_seat* seat_ = nullptr;
+    wl_keyboard* keyboard_ = nullptr;
+    xkb_context* context_;
+    xkb_keymap* keymap_ = nullptr;
+    xkb_state* xkb_ = nullptr;
+    bool focused_ = false;
+    bool on_ = false;
+};
+
+SeatKeyboard* self(void* data) { return static_cast<SeatKeyboard*>(data); }
 
 void onGlobal(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t version) {
     if (std::strcmp(interface, wl_seat_interface.name) == 0)
@@ -64,27 +92,14 @@ void release(wl_keyboard* keyboard) {
         wl_keyboard_destroy(keyboard);
 }
 
-}  // namespace
-
-WaylandNumLock* WaylandNumLock::create(QObject* parent) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* display =
-        native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
-               : nullptr;
-    return new WaylandNumLock(display, parent);
-}
-
-// The seat is found and bound on our own registry: Qt may have none to give (a compositor
-// without input, as a headless one), and its events come on the queue Qt dispatches anyway.
-WaylandNumLock::WaylandNumLock(wl_display* display, QObject* parent)
-    : NumLockSource(parent),
+SeatKeyboard::SeatKeyboard(wl_display* display, WaylandKeyboardEvents* events)
+    : events_(events),
       registry_(display ? wl_display_get_registry(display) : nullptr),
       context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
     if (registry_) wl_registry_add_listener(registry_, &kRegistryListener, this);
 }
 
-WaylandNumLock::~WaylandNumLock() {
+SeatKeyboard::~SeatKeyboard() {
     if (keyboard_) release(keyboard_);
     if (seat_ && wl_seat_get_version(seat_) >= WL_SEAT_RELEASE_SINCE_VERSION)
         wl_seat_release(seat_);
@@ -96,14 +111,14 @@ WaylandNumLock::~WaylandNumLock() {
     xkb_context_unref(context_);
 }
 
-void WaylandNumLock::seatAdvertised(unsigned name, unsigned version) {
+void SeatKeyboard::seatAdvertised(unsigned name, unsigned version) {
     if (seat_) return;  // the first seat is the one a desktop has
     seat_ = static_cast<wl_seat*>(
         wl_registry_bind(registry_, name, &wl_seat_interface, std::min(version, 5u)));
     wl_seat_add_listener(seat_, &kSeatListener, this);
 }
 
-void WaylandNumLock::keyboardPresent(bool present) {
+void SeatKeyboard::keyboardPresent(bool present) {
     if (present && !keyboard_) {
         keyboard_ = wl_seat_get_keyboard(seat_);
         wl_keyboard_add_listener(keyboard_, &kKeyboardListener, this);
@@ -114,7 +129,7 @@ void WaylandNumLock::keyboardPresent(bool present) {
     }
 }
 
-void WaylandNumLock::keymap(int fd, unsigned size) {
+void SeatKeyboard::keymap(int fd, unsigned size) {
     if (!context_ || size == 0) return;
     void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (text == MAP_FAILED) return;
@@ -130,20 +145,33 @@ void WaylandNumLock::keymap(int fd, unsigned size) {
     xkb_ = xkb_state_new(keymap_);
 }
 
-void WaylandNumLock::focus(bool focused) { tell(focused, focused && on_); }
+void SeatKeyboard::focus(bool focused) { tell(focused, focused && on_); }
 
-void WaylandNumLock::modifiers(unsigned depressed, unsigned latched, unsigned locked,
-                               unsigned group) {
+void SeatKeyboard::modifiers(unsigned depressed, unsigned latched, unsigned locked,
+                             unsigned group) {
     if (!xkb_) return;
     xkb_state_update_mask(xkb_, depressed, latched, locked, 0, 0, group);
     tell(focused_, xkb_state_led_name_is_active(xkb_, XKB_LED_NAME_NUM) > 0);
 }
 
-void WaylandNumLock::tell(bool focused, bool on) {
-    const NumLock before = state();
+void SeatKeyboard::tell(bool focused, bool on) {
     focused_ = focused;
     on_ = on;
-    if (state() != before) emit changed(state());
+    events_->numLockSeen(focused, on);
 }
 
+WaylandKeyboard* watchKeyboard(wl_display* display, WaylandKeyboardEvents* events) {
+    return new SeatKeyboard(display, events);
+}
+
+void request(wl_proxy* object, std::uint32_t opcode) {
+    wl_proxy_marshal_flags(object, opcode, nullptr, wl_proxy_get_version(object), 0);
+}
+
+constexpr WaylandCalls kCalls{watchKeyboard, request};
+
+}  // namespace
+
 }  // namespace vendilo::ui
+
+extern "C" const vendilo::ui::WaylandCalls* vendilo_wayland_calls() { return &vendilo::ui::kCalls; }

@@ -1,4 +1,4 @@
-#include "ui/start_failure.h"
+#include "ui/platform/start_failure.h"
 
 #include <QDir>
 #include <QFileInfo>

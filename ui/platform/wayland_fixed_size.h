@@ -11,12 +11,17 @@
 
 namespace vendilo::ui {
 
+struct WaylandCalls;
+
 class WaylandFixedSize : public QObject {
 public:
     WaylandFixedSize();  // after QApplication; off Wayland it does nothing
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const WaylandCalls* calls_ = nullptr;  // from the Wayland module
 };
 
 }  // namespace vendilo::ui

@@ -1,7 +1,7 @@
-#include "ui/num_lock.h"
+#include "ui/platform/num_lock.h"
 
-#include "ui/wayland_num_lock.h"
-#include "ui/xkb_num_lock.h"
+#include "ui/platform/wayland_num_lock.h"
+#include "ui/platform/xkb_num_lock.h"
 
 namespace vendilo::ui {
 

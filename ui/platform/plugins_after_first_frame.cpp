@@ -1,4 +1,4 @@
-#include "ui/plugins_after_first_frame.h"
+#include "ui/platform/plugins_after_first_frame.h"
 
 #include <QCoreApplication>
 #include <QDir>

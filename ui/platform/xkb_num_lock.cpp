@@ -1,4 +1,4 @@
-#include "ui/xkb_num_lock.h"
+#include "ui/platform/xkb_num_lock.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <cstdint>
 
-#include "ui/num_lock.h"
+#include "ui/platform/num_lock.h"
 
 namespace vendilo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/start_position.h"
+#include "ui/platform/start_position.h"
 
 #include <algorithm>
 
