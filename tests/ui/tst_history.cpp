@@ -296,7 +296,7 @@ void HistoryTest::printsTheWorkings() {
 // Print with the window's own dialog, which comes from the module it loads at the first Print:
 // the user picks Qt's printing to a file, and the tape's pages arrive there whole.
 void HistoryTest::printsToAFileThroughQtsDialog() {
-    calculate("5", "6", "7", "8");
+    calculate("5/6", "7/8");
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
