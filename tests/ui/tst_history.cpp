@@ -25,21 +25,11 @@ using vendilo::Field;
 namespace {
 
 // The dialogs answered as a user would; the writing is the window's own.
-class AnsweringTapePort : public vendilo::TapePort {
+class AnsweringDialogs : public vendilo::TapeDialogs {
 public:
-    explicit AnsweringTapePort(Form1& form) : form_(form) {}
     std::string AskSavePath(const vendilo::SaveQuestion&) override { return utf8(path); }
-    int WriteTape(const std::string& p, vendilo::TapeFormat format,
-                  const vendilo::TapeDocument& doc) override {
-        return form_.WriteTape(p, format, doc);
-    }
-    vendilo::PrintOutcome PrintTape(const vendilo::TapeDocument&, const std::string&) override {
-        return {};
-    }
+    vendilo::PrintChoice AskPrint(const std::string&) override { return {}; }
     QString path;
-
-private:
-    Form1& form_;
 };
 
 // The PDF's text with every blank taken out, so that a working the page wrapped still matches.
@@ -61,11 +51,11 @@ class HistoryTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<FormFixture>();
-        files = std::make_unique<AnsweringTapePort>(f->form);
-        f->form.setTapePort(files.get());
+        files = std::make_unique<AnsweringDialogs>();
+        f->form.setTapeDialogs(files.get());
     }
     void cleanup() {
-        f->form.setTapePort(nullptr);
+        f->form.setTapeDialogs(nullptr);
         f.reset();
     }
 
@@ -101,7 +91,7 @@ private:
     }
 
     std::unique_ptr<FormFixture> f;
-    std::unique_ptr<AnsweringTapePort> files;
+    std::unique_ptr<AnsweringDialogs> files;
 };
 
 void HistoryTest::ctrlZInAFieldUndoesItsTyping() {
