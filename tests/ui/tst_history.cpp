@@ -63,6 +63,7 @@ private slots:
     void undoAndRedoFromTheResultMenu();
     void undoActsInTheTapeWindow();
     void aClearIsUndoneInTheTapeAlone();
+    void aClearBroughtBackShowsTheTapesOrder();
     void enterAndDoubleClickBringAnEntryBack();
     void savesTextAndPdf();
     void anUnwritableFolderSaysWhyAndLosesNothing();
@@ -171,6 +172,19 @@ void HistoryTest::aClearIsUndoneInTheTapeAlone() {
     QTest::keyClick(tape->text(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f->form.model().History().UndoDepth(), depth - 1);
     QCOMPARE(tape->text()->toPlainText(), shown);
+}
+
+// Two entries cleared and one made since: the cleared come back before it. The window once took
+// the two changes for two entries added at the end and showed the new one first.
+void HistoryTest::aClearBroughtBackShowsTheTapesOrder() {
+    calculate("1", "2", "1", "3");
+    calculate("1", "4", "1", "5");
+    TapeWindow* tape = openTape();
+    QTest::mouseClick(tape->clearButton(), Qt::LeftButton);
+    calculate("1", "6", "1", "7");
+    QTest::mouseClick(tape->undoClearButton(), Qt::LeftButton);
+    QCOMPARE(workings().size(), 3);
+    QCOMPARE(tape->text()->toPlainText(), workings().join(QLatin1Char('\n')));
 }
 
 void HistoryTest::enterAndDoubleClickBringAnEntryBack() {
