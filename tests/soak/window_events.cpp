@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 
+#include "i18n/working_texts.h"
 #include "tests/support/escape.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
@@ -663,6 +664,7 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     ev.what = std::string("key ") + k.name + " to " + widgetName(focus);
     const auto& c = calcOf(form_);
     const int lang = c.Lang, operation = static_cast<int>(c.Operation);
+    const std::uint64_t announced = form_.model().Window().Announced;
     key(k.key, k.modifiers);
 
     // A menu's shortcut acts wherever the focus is; the two keys that only the window's table
@@ -704,7 +706,14 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
                "Ctrl+Shift+C did not copy the result");
         ++reached_.copyResultKeys;
     }
-    if (pick == 20) ++reached_.readWorkingKeys;
+    if (pick == 20) {
+        const std::string news = form_.model().Window().Announcement;
+        expect(form_.model().Window().Announced == announced + 1 &&
+                   news.starts_with(
+                       std::string(vendilo::PhraseText(c.Lang, vendilo::Phrase::Result)) + ": "),
+               "Ctrl+Shift+W did not tell the working once");
+        ++reached_.readWorkingKeys;
+    }
     expect(port_.popups.empty(), "a shortcut opened the view menu");
     return true;
 }
