@@ -22,6 +22,7 @@
 #include "ui/number_field.h"
 #include "ui/qt_text.h"
 #include "ui/status_bar.h"
+#include "ui/tape_dialogs.h"
 #include "ui/twips.h"
 
 namespace vendilo::ui {
@@ -51,7 +52,8 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
     // which follow the desktop: they hold no fixed colours.
     setPalette(LayoutPalette());
     setPort(port);
-    setTapePort(nullptr);
+    dialogBoxes_ = std::make_unique<TapeDialogBoxes>([this] { return dialogParent(); });
+    setTapeDialogs(nullptr);
 
     createControls();
     caretBlink_ = new CaretBlink(this);
@@ -78,12 +80,10 @@ Form1::~Form1() {
     disconnect(followFocus_);
     model_.SetPort(nullptr);
     model_.SetClipboard(nullptr);
-    model_.SetTapePort(nullptr);
+    model_.SetTapePort(nullptr, nullptr);
 }
 
 void Form1::setPort(vendilo::UiPort* port) { model_.SetPort(port ? port : this); }
-
-void Form1::setTapePort(vendilo::TapePort* port) { model_.SetTapePort(port ? port : this); }
 
 QList<QKeySequence> Form1::menuKeys() const {
     QList<QKeySequence> keys;

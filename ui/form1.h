@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QPointer>
@@ -29,12 +30,13 @@ class CaretBlink;
 class MinusBar;
 class NumberField;
 class StatusBar;
+class TapeDialogBoxes;
 class TapeWindow;
 
 class Form1 : public QMainWindow,
               public vendilo::UiPort,
               public vendilo::ClipboardPort,
-              public vendilo::TapePort {
+              public vendilo::TapeWriter {
     Q_OBJECT
 
 public:
@@ -47,8 +49,8 @@ public:
     // For tests; the window itself changes the model only through its handlers.
     vendilo::Form1Model& model() { return model_; }
     void setPort(vendilo::UiPort* port);
-    // The file and print dialogs and the writing of the tape; without one, the window's own.
-    void setTapePort(vendilo::TapePort* port);
+    // The tape's file and print dialogs; without any, the window's own.
+    void setTapeDialogs(vendilo::TapeDialogs* dialogs);
 
     // Puts every member of the model into its widget, touching only what differs.
     void Refresh();
@@ -59,11 +61,10 @@ public:
     std::string ReadText() override;
     void WriteText(std::string_view text) override;
     // form1_tape_files.cpp
-    std::string AskSavePath(const vendilo::SaveQuestion& question) override;
     int WriteTape(const std::string& path, vendilo::TapeFormat format,
                   const vendilo::TapeDocument& doc) override;
-    vendilo::PrintOutcome PrintTape(const vendilo::TapeDocument& doc,
-                                    const std::string& fileName) override;
+    int PrintToFile(const std::string& path, const vendilo::TapeDocument& doc) override;
+    bool PrintOnPrinter(const vendilo::TapeDocument& doc) override;
 
     QWidget* clientArea() const { return client_; }
     QMenu* viewMenu() const { return menu(vendilo::Menu::View); }
@@ -185,6 +186,7 @@ private:
     };
     std::vector<ContextBinding> contextWidgets_;
     TapeWindow* tape_ = nullptr;
+    std::unique_ptr<TapeDialogBoxes> dialogBoxes_;
     int tapeRaised_ = 0;
     int focusMoves_ = 0;
     int focusSelections_ = 0;

@@ -126,8 +126,9 @@ void TapeWindow::showModel(const Form1Model& m) {
     const std::uint64_t shownEnd = dropped_ + count_, end = tape.Dropped() + tape.Count();
     const std::uint64_t gone = tape.Dropped() - dropped_;
     // Only added (and the oldest dropped) when every change since is one new entry: a clearing
-    // counts as a change that adds none.
-    const bool onlyAdded = lang == lang_ && tape.Dropped() >= dropped_ && end >= shownEnd &&
+    // or a bringing back rewrites the whole.
+    const bool onlyAdded = lang == lang_ && tape.Rewritten() == rewritten_ &&
+                           tape.Dropped() >= dropped_ && end >= shownEnd &&
                            tape.Revision() - revision_ == end - shownEnd && gone < count_;
     if (onlyAdded) {
         if (gone > 0) {
@@ -154,6 +155,7 @@ void TapeWindow::showModel(const Form1Model& m) {
     bar->setValue(bar->maximum());  // the newest entry in view
     lang_ = lang;
     revision_ = tape.Revision();
+    rewritten_ = tape.Rewritten();
     dropped_ = tape.Dropped();
     count_ = tape.Count();
 }

@@ -57,7 +57,7 @@ private:
 
     // What the text shows, so that new entries are appended instead of redrawing all.
     int lang_ = 0;
-    std::uint64_t revision_ = 0, dropped_ = 0;
+    std::uint64_t revision_ = 0, rewritten_ = 0, dropped_ = 0;
     std::size_t count_ = 0;
 };
 

@@ -49,12 +49,16 @@ public:
     WindowState win;
     Tape tape;
     ClipboardPort* Clipboard = nullptr;  // none: copying does nothing, pasting finds nothing
-    TapePort* TapeOutput = nullptr;      // none: the tape cannot be saved or printed
+    TapeDialogs* TapeAsk = nullptr;      // none: the tape cannot be saved or printed
+    TapeWriter* TapeOutput = nullptr;
 
     void SetPort(UiPort* port) { calc.Port = port; }
     UiPort* Port() const { return calc.Port; }
     void SetClipboard(ClipboardPort* clipboard) { Clipboard = clipboard; }
-    void SetTapePort(TapePort* port) { TapeOutput = port; }
+    void SetTapePort(TapeDialogs* dialogs, TapeWriter* writer) {
+        TapeAsk = dialogs;
+        TapeOutput = writer;
+    }
 
     // What the widgets call. Each call that changes the calculation is one step of the history.
     void Run(Command c);

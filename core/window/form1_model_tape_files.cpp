@@ -31,22 +31,24 @@ void Form1Model::TapeNotWritten(const std::string& path, int error) {
 }
 
 void Form1Model::TapeSave() {
-    if (!TapeOutput) return;
-    const std::string path = TapeOutput->AskSavePath(MakeSaveQuestion(calc.Lang, LocalNow()));
+    if (!TapeAsk || !TapeOutput) return;
+    const std::string path = TapeAsk->AskSavePath(MakeSaveQuestion(calc.Lang, LocalNow()));
     if (path.empty()) return;
     if (const int error = TapeOutput->WriteTape(path, FormatOf(path), TapeAsDocument()))
         TapeNotWritten(path, error);
 }
 
 void Form1Model::TapePrint() {
-    if (!TapeOutput) return;
-    const PrintOutcome printed =
-        TapeOutput->PrintTape(TapeAsDocument(), TapeFileName(calc.Lang, LocalNow()));
-    if (printed.fileError != 0)
-        TapeNotWritten(printed.file, printed.fileError);
-    else if (printed.printerFailed && Port())
+    if (!TapeAsk || !TapeOutput) return;
+    const PrintChoice chosen = TapeAsk->AskPrint(TapeFileName(calc.Lang, LocalNow()));
+    if (chosen.to == PrintChoice::To::File) {
+        if (const int error = TapeOutput->PrintToFile(chosen.file, TapeAsDocument()))
+            TapeNotWritten(chosen.file, error);
+    } else if (chosen.to == PrintChoice::To::Printer &&
+               !TapeOutput->PrintOnPrinter(TapeAsDocument()) && Port()) {
         Port()->ShowMessage(PhraseText(calc.Lang, Phrase::TapeNotPrinted),
                             PhraseText(calc.Lang, Phrase::TapeTitle), MessageIcon::Error);
+    }
 }
 
 }  // namespace vendilo

@@ -22,6 +22,7 @@ void Tape::Clear() {
         clearedDropped_ = std::exchange(dropped_, 0);
     }
     ++revision_;
+    ++rewritten_;
 }
 
 void Tape::BringBack() {
@@ -29,6 +30,7 @@ void Tape::BringBack() {
     const std::deque<Working> since = std::exchange(entries_, std::exchange(cleared_, {}));
     dropped_ = std::exchange(clearedDropped_, 0);
     ++revision_;
+    ++rewritten_;
     for (const Working& w : since) Record(w);
 }
 

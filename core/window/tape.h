@@ -31,6 +31,9 @@ public:
     const Working& Entry(std::size_t i) const { return entries_[i]; }
     // Changes with every entry added and every clearing, so a view knows when to redraw.
     std::uint64_t Revision() const { return revision_; }
+    // Changes with every clearing and bringing back: the entries are then no longer the ones
+    // before with some added at the end, and a view that adds only new ones shows them again.
+    std::uint64_t Rewritten() const { return rewritten_; }
 
     // One line per entry, after the note on dropped entries if there were any.
     std::vector<std::string> Lines(int lang) const;
@@ -41,6 +44,7 @@ private:
     std::deque<Working> entries_;
     std::uint64_t dropped_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t rewritten_ = 0;
     std::deque<Working> cleared_;
     std::uint64_t clearedDropped_ = 0;
 };

@@ -256,5 +256,16 @@ TEST(TableShapeTest, UnknownIdsGiveEmptyText) {
     EXPECT_EQ(LangText(5, "036"), "");
 }
 
+// The written-out texts are found by their code as written: "10" and "010" are two texts.
+TEST(TableShapeTest, WrittenOutTextsByTheirCodeAsWritten) {
+    EXPECT_EQ(test::ExpectedText(kEnglish, "10"), "&Math Operation");
+    EXPECT_EQ(test::ExpectedText(kEnglish, "010"), "Sum");
+    EXPECT_EQ(test::ExpectedText(kGerman, "214"), "&Compound");
+    for (std::string_view code : {"", "1", "01", "0010", "036 ", "x36", "043", "999"})
+        EXPECT_EQ(test::ExpectedText(kEnglish, code), "") << code;
+    EXPECT_EQ(test::ExpectedText(0, "036"), "");
+    EXPECT_EQ(test::ExpectedText(5, "036"), "");
+}
+
 }  // namespace
 }  // namespace vendilo

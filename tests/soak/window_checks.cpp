@@ -4,14 +4,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <sstream>
 
 #include "i18n/entry_notes.h"
+#include "i18n/file_errors.h"
 #include "i18n/string_table.h"
 #include "i18n/too_large_text.h"
 #include "i18n/typing_notes.h"
@@ -23,6 +28,7 @@
 #include "tests/support/window_probe.h"
 #include "tests/support/working_reference.h"
 #include "ui/number_field.h"
+#include "ui/tape_window.h"
 
 using namespace vendilo::ui;
 
@@ -72,11 +78,17 @@ WindowCounts& WindowCounts::operator+=(const WindowCounts& o) {
     aboutMessages += o.aboutMessages;
     popups += o.popups;
     edits += o.edits;
+    filesWritten += o.filesWritten;
+    filesRefused += o.filesRefused;
+    tapeShownChecked += o.tapeShownChecked;
+    pastTheTapesLimit += o.pastTheTapesLimit;
+    deepestHistory = std::max(deepestHistory, o.deepestHistory);
     return *this;
 }
 
-WindowChecks::WindowChecks(Form1& form, const vendilo::test::RecordingPort& port)
-    : form_(form), port_(port) {
+WindowChecks::WindowChecks(Form1& form, const vendilo::test::RecordingPort& port,
+                           const SoakDialogs& dialogs)
+    : form_(form), port_(port), dialogs_(dialogs) {
     // Connected after the window's own handlers, so a click has run its handler when these run.
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
     connect(calculate, &QPushButton::pressed, this, [this] { pressed_ = take(); });
@@ -332,9 +344,12 @@ void WindowChecks::beforeEvent() {
     for (std::size_t i = 0; i < textsBefore_.size(); ++i)
         textsBefore_[i] = c.Text(static_cast<Field>(i));
     tapeBefore_ = form_.model().TapeRecord().Revision();
+    droppedBefore_ = form_.model().TapeRecord().Dropped();
+    redoBefore_ = form_.model().History().RedoDepth();
+    langBefore_ = c.Lang;
 }
 
-std::string WindowChecks::afterEvent(bool mustChangeNothing) {
+std::string WindowChecks::afterEvent(bool mustChangeNothing, bool inTape, bool undone) {
     const auto& c = form_.model().calc;
     counts_.popups += port_.popups.size();
 
@@ -342,7 +357,7 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
     // its working must be sound and end in what is shown, the message of a refusal is its own,
     // and the cache then holds working values, as after a press of CmdCalculate.
     const vendilo::Tape& tape = form_.model().TapeRecord();
-    if (!calculatedNow_ && tape.Revision() != tapeBefore_ && tape.Count() > 0) {
+    if (!inTape && !calculatedNow_ && tape.Revision() != tapeBefore_ && tape.Count() > 0) {
         const vendilo::WorkingKind kind = tape.Entry(tape.Count() - 1).kind;
         if (kind == vendilo::WorkingKind::Calculation ||
             kind == vendilo::WorkingKind::DivisionByZero ||
@@ -356,16 +371,33 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
         }
     }
 
+    // An entry brought back from the tape is calculated again, and refused again with its
+    // message; the cache then holds working values.
+    if (inTape) {
+        calculatedNow_ = true;
+        for (bool& f : fresh_) f = false;
+        while (consumed_ < port_.messages.size() &&
+               port_.messages[consumed_].title == Text(c.Lang, "041"))
+            ++consumed_;
+    }
+
     // Messages not accounted for by a calculation or conversion can only be the About message,
-    // shown once when the count of the gesture reaches 5.
-    std::size_t about = 0;
+    // shown once when the count of the gesture reaches 5, and the reason a tape file was not
+    // written.
+    const std::vector<std::string> refusals = checkFiles();
+    std::size_t about = 0, refused = 0;
     for (std::size_t i = consumed_; i < port_.messages.size(); ++i) {
         const vendilo::test::ShownMessage& m = port_.messages[i];
         if (m.title == kAboutTitle && m.icon == vendilo::MessageIcon::None)
             ++about;
+        else if (refused < refusals.size() && m.text == refusals[refused] &&
+                 m.title == vendilo::PhraseText(c.Lang, vendilo::Phrase::TapeTitle) &&
+                 m.icon == vendilo::MessageIcon::Error)
+            ++refused;
         else
             fail("unexpected message \"" + m.text + "\" titled \"" + m.title + "\"");
     }
+    if (refused != refusals.size()) fail("a tape file was not written, and nothing said so");
     counts_.aboutMessages += about;
     const std::size_t wantAbout = aboutBefore_ < 5 && c.AboutClicks >= 5 ? 1 : 0;
     if (about != wantAbout)
@@ -374,8 +406,10 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
 
     // An undo or redo brings back an earlier state whole, its cache included: what the cache
     // holds is not known from here, and a field may hold its start text again.
-    const bool historyMoved = c.Status == vendilo::PhraseText(c.Lang, vendilo::Phrase::Undone) ||
-                              c.Status == vendilo::PhraseText(c.Lang, vendilo::Phrase::Redone);
+    const bool historyMoved = undone ||
+                              c.Status == vendilo::PhraseText(c.Lang, vendilo::Phrase::Undone) ||
+                              c.Status == vendilo::PhraseText(c.Lang, vendilo::Phrase::Redone) ||
+                              form_.model().History().RedoDepth() != redoBefore_;
     if (historyMoved) {
         for (bool& f : fresh_) f = false;
         for (std::size_t i = 0; i < vendilo::kFieldCount; ++i)
@@ -403,7 +437,65 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
             fail(std::string(kFieldNames[i]) + " changed, and the window was never told");
     checkModel();
     checkWidgets();
+    checkTape(inTape);
     return failures_;
+}
+
+std::vector<std::string> WindowChecks::checkFiles() {
+    std::vector<std::string> refusals;
+    const vendilo::Form1Model& m = form_.model();
+    const int lang = m.calc.Lang;
+    for (const DialogAnswer& answer : dialogs_.answers) {
+        std::ifstream file(answer.path, std::ios::binary);
+        if (answer.fails) {
+            ++counts_.filesRefused;
+            if (file) fail("a tape file was written into a folder that is not there");
+            refusals.push_back(vendilo::PhraseWith(lang, vendilo::Phrase::TapeNotSaved, answer.path,
+                                                   vendilo::FileErrorText(lang, ENOENT)));
+            continue;
+        }
+        ++counts_.filesWritten;
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        if (answer.pdf) {
+            if (!bytes.starts_with("%PDF-")) fail("the tape's PDF " + answer.path + " is no PDF");
+            continue;
+        }
+        // Title, date and an empty line, then the tape as it stands.
+        std::string lines;
+        for (const std::string& line : m.TapeRecord().Lines(lang)) lines += line + "\n";
+        if (std::count(bytes.begin(), bytes.end(), '\n') < 3 || !bytes.ends_with(lines))
+            fail("the tape's text file " + answer.path + " does not hold the tape");
+    }
+    return refusals;
+}
+
+// The tape keeps its latest entries and the history its latest steps; the tape window shows
+// every entry the tape holds, in the language in force.
+void WindowChecks::checkTape(bool inTape) {
+    const vendilo::Form1Model& m = form_.model();
+    const vendilo::Tape& tape = m.TapeRecord();
+    if (tape.Count() > vendilo::Tape::kLimit)
+        fail("the tape holds " + Str(static_cast<std::int64_t>(tape.Count())) + " entries");
+    if (tape.Dropped() > droppedBefore_ && tape.Count() == vendilo::Tape::kLimit)
+        ++counts_.pastTheTapesLimit;
+    const std::size_t depth = m.History().UndoDepth();
+    if (depth > vendilo::UndoHistory::kDepth)
+        fail("the history holds " + Str(static_cast<std::int64_t>(depth)) + " steps");
+    counts_.deepestHistory = std::max(counts_.deepestHistory, depth);
+
+    const TapeWindow* window = form_.tapeWindow();
+    if (!window || !window->isVisible()) return;
+    if (!inTape && tape.Revision() == tapeBefore_ && m.calc.Lang == langBefore_) return;
+    ++counts_.tapeShownChecked;
+    const QStringList shown = window->text()->toPlainText().split(QLatin1Char('\n'));
+    const QStringList want = probe::q(tape.Text(m.calc.Lang)).split(QLatin1Char('\n'));
+    if (shown == want) return;
+    qsizetype at = 0;
+    while (at < shown.size() && at < want.size() && shown[at] == want[at]) ++at;
+    fail("widget: the tape window shows " + Str(shown.size()) + " lines, the tape " +
+         Str(want.size()) + "; line " + Str(at) + " is \"" +
+         (at < shown.size() ? shown[at].toStdString() : "") + "\", the tape's \"" +
+         (at < want.size() ? want[at].toStdString() : "") + "\"");
 }
 
 void WindowChecks::checkModel() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/soak/soak_answers.h"
 #include "tests/support/exact_reference.h"
 #include "tests/support/model_checker.h"
 #include "tests/support/recording_port.h"
@@ -23,17 +24,24 @@ struct WindowCounts : vendilo::test::Counts {
     std::uint64_t aboutMessages = 0;
     std::uint64_t popups = 0;
     std::uint64_t edits = 0;  // typed, pasted or deleted text handed to the model, checked
+    std::uint64_t filesWritten = 0, filesRefused = 0;  // by the tape's Save as and Print
+    std::uint64_t tapeShownChecked = 0;                // the tape window's text against the tape
+    std::uint64_t pastTheTapesLimit = 0;  // events after which the full tape dropped its oldest
+    std::size_t deepestHistory = 0;
 
     WindowCounts& operator+=(const WindowCounts& o);
 };
 
 class WindowChecks : public QObject {
 public:
-    WindowChecks(vendilo::ui::Form1& form, const vendilo::test::RecordingPort& port);
+    WindowChecks(vendilo::ui::Form1& form, const vendilo::test::RecordingPort& port,
+                 const SoakDialogs& dialogs);
 
     void beforeEvent();
-    // Everything that must hold after an event; the empty string when it all does.
-    std::string afterEvent(bool mustChangeNothing);
+    // Everything that must hold after an event; the empty string when it all does. An event in
+    // the tape window may change the tape with no calculation, and an entry it brings back may
+    // be refused again with its message.
+    std::string afterEvent(bool mustChangeNothing, bool inTape = false, bool undone = false);
 
     const WindowCounts& counts() const { return counts_; }
     // The model, one member after another, for a failure report.
@@ -60,10 +68,14 @@ private:
 
     void checkModel();
     void checkWidgets();
+    // Each file the dialogs answered is written whole, or refused with the system's reason.
+    std::vector<std::string> checkFiles();
+    void checkTape(bool inTape);
     void fail(const std::string& what) { failures_ += what + "\n"; }
 
     vendilo::ui::Form1& form_;
     const vendilo::test::RecordingPort& port_;
+    const SoakDialogs& dialogs_;
     WindowCounts counts_;
     std::string failures_;
     std::optional<Operands> pressed_;
@@ -72,6 +84,9 @@ private:
     int aboutBefore_ = 0;
     std::array<std::string, vendilo::kFieldCount> textsBefore_;
     std::uint64_t tapeBefore_ = 0;  // the tape's revision before the event
+    std::uint64_t droppedBefore_ = 0;
+    std::size_t redoBefore_ = 0;  // the steps that could be redone before the event
+    int langBefore_ = 0;
     bool calculatedNow_ = false;
 
     // A user's edit that the window is handing to the model: the field's new text and what the

@@ -7,14 +7,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QToolBar>
 #include <array>
 #include <functional>
 
+#include "i18n/working_texts.h"
 #include "tests/support/escape.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
@@ -99,6 +102,9 @@ const Key kShortcuts[] = {
     {Qt::Key_F4, Qt::ShiftModifier, "Shift+F4"},
     {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
     {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+A"},
+    {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+T"},
+    {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+C"},
+    {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+W"},
 };
 
 // Keys for the window's own table, and some it does not list.
@@ -241,8 +247,9 @@ std::string widgetName(const QWidget* w) {
     return w->metaObject()->className();
 }
 
-EventSource::EventSource(Form1& form, SoakAnswers& answers, vendilo::test::Rng& rng)
-    : form_(form), answering_(answers), port_(answers.port), rng_(rng) {
+EventSource::EventSource(Form1& form, SoakAnswers& answers, vendilo::test::Rng& rng,
+                         Reached& reached)
+    : form_(form), answering_(answers), port_(answers.port), rng_(rng), reached_(reached) {
     qApp->installEventFilter(this);
     for (const char* name : kButtons) {
         auto* button = form.findChild<QPushButton*>(QLatin1String(name));
@@ -313,6 +320,7 @@ void EventSource::answer(QMenu* menu) {
         return;
     }
     QAction* chosen = choices[below(static_cast<std::uint32_t>(choices.size()))];
+    if (chosen->objectName() == QLatin1String("mnuRRedo")) ++reached_.redoFromResultMenu;
     answering_.note(
         name + ": " +
         (chosen->objectName().isEmpty() ? chosen->text() : chosen->objectName()).toStdString());
@@ -399,6 +407,7 @@ SoakEvent EventSource::Next() {
         {6, &EventSource::shortcutKey},  {5, &EventSource::windowKey},
         {8, &EventSource::mousePress},   {1, &EventSource::lintTick},
         {1, &EventSource::altKey},       {2, &EventSource::menuBarClick},
+        {6, &EventSource::tapeAction},
     };
     std::uint32_t total = 0;
     for (const Weighted& w : kinds) total += w.weight;
@@ -409,6 +418,8 @@ SoakEvent EventSource::Next() {
                 if ((this->*w.kind)(ev)) {
                     settle();
                     if (!unexpected_.empty()) ev.failure = unexpected_ + ev.failure;
+                    if (!answering_.dialogs.notes.empty())
+                        answering_.note(answering_.dialogs.notes);
                     if (!answering_.notes.empty()) ev.what += " [" + answering_.notes + "]";
                     return ev;
                 }
@@ -502,6 +513,7 @@ bool EventSource::typing(SoakEvent& ev) {
         press();
     }
     ev.what += vendilo::test::Quoted(typed);
+    if (typed.find('=') != std::string::npos) ++reached_.typedEquals;
     return true;
 }
 
@@ -654,6 +666,7 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     ev.what = std::string("key ") + k.name + " to " + widgetName(focus);
     const auto& c = calcOf(form_);
     const int lang = c.Lang, operation = static_cast<int>(c.Operation);
+    const std::uint64_t announced = form_.model().Window().Announced;
     key(k.key, k.modifiers);
 
     // A menu's shortcut acts wherever the focus is; the two keys that only the window's table
@@ -684,6 +697,25 @@ bool EventSource::shortcutKey(SoakEvent& ev) {
     if (pick == 17)
         expect(static_cast<int>(c.Operation) == (window ? 1 : operation),
                "Ctrl+Shift+A and the operation");
+    if (pick == 18) {
+        expect(form_.model().Window().frmTape_Visible && form_.tapeWindow() &&
+                   form_.tapeWindow()->isVisible(),
+               "Ctrl+Shift+T did not show the tape");
+        ++reached_.tapeShown;
+    }
+    if (pick == 19) {
+        expect(QApplication::clipboard()->text() == probe::q(vendilo::PlainText(c.ResultTerm())),
+               "Ctrl+Shift+C did not copy the result");
+        ++reached_.copyResultKeys;
+    }
+    if (pick == 20) {
+        const std::string news = form_.model().Window().Announcement;
+        expect(form_.model().Window().Announced == announced + 1 &&
+                   news.starts_with(
+                       std::string(vendilo::PhraseText(c.Lang, vendilo::Phrase::Result)) + ", "),
+               "Ctrl+Shift+W did not tell the working once");
+        ++reached_.readWorkingKeys;
+    }
     expect(port_.popups.empty(), "a shortcut opened the view menu");
     return true;
 }
@@ -702,6 +734,7 @@ bool EventSource::windowKey(SoakEvent& ev) {
         pressed == Qt::Key_Alt ? Qt::NoModifier : kMods[below(std::size(kMods))];
     ev.what = "clear the focus, key " + keyName(pressed, mods) + " to the window";
     const bool alt = pressed == Qt::Key_Alt || (mods & Qt::AltModifier);
+    const bool barShown = form_.menuBar()->isVisible();
     key(pressed, mods);
 
     // The table, for keys that reach the window: Alt going down opens the view menu at the
@@ -709,6 +742,9 @@ bool EventSource::windowKey(SoakEvent& ev) {
     if (alt && (port_.popups.empty() || port_.popups.front() != std::pair(0, 0)))
         ev.failure += "Alt to the window opened no view menu at (0, 0); ";
     if (!alt && !port_.popups.empty()) ev.failure += "a key without Alt opened the view menu; ";
+    // The view menu answered at once, while Alt is still down: had its item shown the menu bar,
+    // the bar takes the rest of the chord, as the open menu itself would on a desktop.
+    if (alt && form_.menuBar()->isVisible() && !barShown) return true;
     const auto& c = calcOf(form_);
     const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier;
     auto expect = [&ev](bool holds, const char* what) {
@@ -741,10 +777,22 @@ bool EventSource::windowKey(SoakEvent& ev) {
 bool EventSource::mousePress(SoakEvent& ev) {
     QWidget* client = form_.clientArea();
     QPoint at;
-    const std::uint32_t region = below(10);
+    std::string undoneFirst;
+    const std::uint32_t region = below(11);
     if (region == 9) {  // a field, whose context menu the right button opens
         QWidget* field = randomVisibleField();
         at = field->mapTo(client, pointIn(field));
+    } else if (region == 10) {  // the result, whose menu holds Undo, Redo and the tape
+        static const char* const kResult[] = {"lblRU", "lblRD", "fraAll_0"};
+        auto* part = form_.findChild<QWidget*>(QLatin1String(kResult[below(3)]));
+        at = part->mapTo(client, pointIn(part));
+        ++reached_.resultPresses;
+        // After an undo the menu's Redo has something to bring back.
+        if (form_.model().History().CanUndo() && chance(40)) {
+            undoneFirst = "key Ctrl+Z, then ";
+            ev.undone = true;
+            key(Qt::Key_Z, Qt::ControlModifier);
+        }
     } else if (region < 4) {
         at = QPoint(60 + static_cast<int>(below(416)),
                     368 + static_cast<int>(below(27)));  // about the strip
@@ -774,7 +822,8 @@ bool EventSource::mousePress(SoakEvent& ev) {
     const bool surface = target == client;
     const auto& c = calcOf(form_);
     const int clicksBefore = c.AboutClicks;
-    ev.what = std::string(button == Qt::RightButton  ? "right"
+    ev.what = undoneFirst +
+              std::string(button == Qt::RightButton  ? "right"
                           : button == Qt::LeftButton ? "left"
                                                      : "middle") +
               (twice ? " double" : "") + " press" +
@@ -842,4 +891,116 @@ bool EventSource::altKey(SoakEvent& ev) {
     return true;
 }
 
+// The tape window: shown by its key, then its buttons, Ctrl+Z in it, an entry brought back by
+// Enter or a double click, the keys of the table that act in it, and its closing.
+bool EventSource::tapeAction(SoakEvent& ev) {
+    TapeWindow* tape = form_.tapeWindow();
+    if (!tape || !tape->isVisible()) {
+        ev.what = "key Ctrl+Shift+T to " + widgetName(QApplication::focusWidget());
+        key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        tape = form_.tapeWindow();
+        if (!tape || !tape->isVisible() || !form_.model().Window().frmTape_Visible)
+            ev.failure += "Ctrl+Shift+T did not show the tape; ";
+        ++reached_.tapeShown;
+        return true;
+    }
+    ev.inTape = true;
+    const vendilo::Tape& t = form_.model().TapeRecord();
+    const std::size_t count = t.Count();
+    const bool couldBringBack = t.CanBringBack();
+    QPlainTextEdit* text = tape->text();
+    switch (below(12)) {
+    case 0:
+        tapeButton(ev, tape->copyButton(), "Copy");
+        if (QApplication::clipboard()->text() != probe::q(t.Text(form_.model().calc.Lang)))
+            ev.failure += "the tape's Copy did not copy the tape; ";
+        ++reached_.tapeCopies;
+        return true;
+    case 1:
+        tapeButton(ev, tape->clearButton(), "Clear");
+        if (t.Count() != 0) ev.failure += "Clear left entries on the tape; ";
+        if (count > 0 && !tape->undoClearButton()->isEnabled())
+            ev.failure += "Clear left its Undo disabled; ";
+        ++reached_.tapeClears;
+        return true;
+    case 2:
+    case 3: {
+        const bool byKey = below(2);
+        if (byKey) {
+            ev.what = "key Ctrl+Z to the tape";
+            QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            tapeButton(ev, tape->undoClearButton(), "Undo");
+        }
+        if (couldBringBack && (t.CanBringBack() || t.Count() < count))
+            ev.failure += "the cleared entries did not come back; ";
+        if (couldBringBack) ++reached_.clearsUndone;
+        return true;
+    }
+    case 4:
+        tapeButton(ev, tape->saveButton(), "Save as");
+        ++reached_.saveClicks;
+        return true;
+    case 5:
+        tapeButton(ev, tape->printButton(), "Print");
+        ++reached_.printClicks;
+        return true;
+    case 6:
+    case 7: {
+        const int blocks = text->document()->blockCount();
+        const int line = static_cast<int>(below(static_cast<std::uint32_t>(blocks)));
+        const QTextBlock block = text->document()->findBlockByNumber(line);
+        QTextCursor cursor(block);
+        text->setTextCursor(cursor);
+        if (below(2)) {
+            ev.what = "key Return on line " + std::to_string(line) + " of the tape";
+            QTest::keyClick(text, Qt::Key_Return);
+        } else {
+            ev.what = "double click on line " + std::to_string(line) + " of the tape";
+            const QPoint at = text->cursorRect(cursor).center();
+            QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, at);
+        }
+        if (tape->entryAt(line)) ++reached_.entriesBack;
+        return true;
+    }
+    case 8: {
+        static const Key kInTape[] = {
+            {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+C"},
+            {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+W"},
+            {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+T"},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+            {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"},
+            {Qt::Key_R, Qt::ControlModifier, "Ctrl+R"},
+        };
+        const Key& k = kInTape[below(std::size(kInTape))];
+        ev.what = std::string("key ") + k.name + " to the tape";
+        QTest::keyClick(text, k.key, k.modifiers);
+        return true;
+    }
+    case 9:
+        ev.what = "key Escape to the tape";
+        QTest::keyClick(text, Qt::Key_Escape);
+        break;
+    case 10:
+        ev.what = "close the tape";
+        tape->close();
+        break;
+    default:
+        ev.what = "key Ctrl+C to the tape";
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        return true;
+    }
+    QCoreApplication::sendPostedEvents();
+    if (tape->isVisible() || form_.model().Window().frmTape_Visible)
+        ev.failure += "the tape stayed open; ";
+    if (t.CanBringBack()) ev.failure += "the closed tape can still bring back a Clear; ";
+    return true;
+}
+
+void EventSource::tapeButton(SoakEvent& ev, QWidget* button, const char* name) {
+    const bool enabled = button->isEnabled();
+    ev.what = std::string("click the tape's ") + name + (enabled ? "" : " (disabled)");
+    ev.mustChangeNothing = !enabled;
+    QTest::mouseClick(button, Qt::LeftButton, {}, pointIn(button));
+}
 }  // namespace vendilo::test

@@ -22,12 +22,22 @@ namespace vendilo::test {
 struct SoakEvent {
     std::string what;
     bool mustChangeNothing = false;  // a click on a disabled button
+    bool inTape = false;             // in the tape window: the tape may change with no calculation
+    bool undone = false;             // an undo first, then something else
     std::string failure;             // what the event itself expected and did not get
+};
+
+// How often the events reached the parts that few random events reach.
+struct Reached {
+    std::uint64_t tapeShown = 0, tapeCopies = 0, tapeClears = 0, clearsUndone = 0, entriesBack = 0,
+                  saveClicks = 0, printClicks = 0, typedEquals = 0, resultPresses = 0,
+                  redoFromResultMenu = 0, copyResultKeys = 0, readWorkingKeys = 0;
 };
 
 class EventSource : public QObject {
 public:
-    EventSource(vendilo::ui::Form1& form, SoakAnswers& answers, vendilo::test::Rng& rng);
+    EventSource(vendilo::ui::Form1& form, SoakAnswers& answers, vendilo::test::Rng& rng,
+                Reached& reached);
     ~EventSource() override;
 
     // Performs one event, then lets the window settle: posted events delivered, menus left open
@@ -55,6 +65,8 @@ private:
     bool lintTick(SoakEvent& ev);
     bool altKey(SoakEvent& ev);
     bool menuBarClick(SoakEvent& ev);
+    bool tapeAction(SoakEvent& ev);
+    void tapeButton(SoakEvent& ev, QWidget* button, const char* name);
 
     void settle();
     void reactivate();
@@ -72,6 +84,7 @@ private:
     SoakAnswers& answering_;
     const vendilo::test::RecordingPort& port_;
     vendilo::test::Rng& rng_;
+    Reached& reached_;
     int answers_ = 0;                   // menus answered during the current event
     std::vector<std::string> clicked_;  // push buttons clicked, by name
     std::string unexpected_;            // what went wrong outside any one check

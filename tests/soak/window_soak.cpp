@@ -1,7 +1,9 @@
 // Random real events on the real window, offscreen: key presses, pastes, focus moves, clicks,
-// menu items, shortcut keys, mouse presses and timer ticks, checked after every one against the
-// calculator's invariants, against what the widgets show, and each calculation against the exact
-// reference. The events run in sessions, each on a freshly built window.
+// menu items, shortcut keys, mouse presses, timer ticks and the tape window with its files,
+// checked after every one against the calculator's invariants, against what the widgets show,
+// and each calculation against the exact reference. The events run in sessions, each on a
+// freshly built window. A run of 20,000 events or more first fills the first window's tape and
+// history to their limits, the same in every run, so that its events go past both.
 
 #include <QApplication>
 #include <QTest>
@@ -20,6 +22,7 @@
 
 using namespace vendilo::ui;
 using vendilo::test::EventSource;
+using vendilo::test::Reached;
 using vendilo::test::SoakAnswers;
 using vendilo::test::SoakEvent;
 using vendilo::test::WindowChecks;
@@ -29,6 +32,7 @@ namespace {
 
 constexpr std::uint32_t kLongestSession = 2000;
 constexpr std::size_t kEventsShown = 25;
+constexpr std::uint64_t kLongRun = 20'000;
 
 // What Qt said during the current event. The offscreen platform's notes on what it cannot do, and
 // QTest's on presses that a widget passed up, say nothing about the window; anything else Qt
@@ -46,13 +50,33 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type != QtDebugMsg && type != QtInfoMsg) qtSaid += "Qt: " + message.toStdString() + "\n";
 }
 
+// 10,001 calculations of different numbers through the model's front door, as the fields and
+// the calculate button would make them, and shown: the tape is full and has dropped its oldest,
+// and the history holds its deepest.
+std::string FillTapeAndHistory(Form1& form) {
+    vendilo::Form1Model& m = form.model();
+    for (std::size_t i = 0; i <= vendilo::Tape::kLimit; ++i) {
+        m.Text_Change(vendilo::Field::txt1U, std::to_string(1 + i % 997));
+        m.Text_Change(vendilo::Field::txt1D, std::to_string(1 + i / 997 % 997));
+        m.Run(vendilo::Command::Calculate);
+    }
+    form.Refresh();
+    const vendilo::Tape& tape = m.TapeRecord();
+    if (tape.Count() != vendilo::Tape::kLimit || tape.Dropped() != 1)
+        return "the filled tape holds " + std::to_string(tape.Count()) + " entries and dropped " +
+               std::to_string(tape.Dropped()) + "\n";
+    if (m.History().UndoDepth() != vendilo::UndoHistory::kDepth)
+        return "the filled history holds " + std::to_string(m.History().UndoDepth()) + " steps\n";
+    return {};
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: window_soak [--seed N] [--events M] [--trace]\n");
     return 2;
 }
 
-void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sessions,
-                 double seconds) {
+void PrintCounts(const WindowCounts& c, const Reached& r, std::uint64_t events,
+                 std::uint64_t sessions, double seconds) {
     std::printf("events %llu in %llu windows, %.1f s, %.0f events/s\n",
                 static_cast<unsigned long long>(events), static_cast<unsigned long long>(sessions),
                 seconds, seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
@@ -63,6 +87,19 @@ void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sess
         static_cast<unsigned long long>(c.edits), static_cast<unsigned long long>(c.disabledClicks),
         static_cast<unsigned long long>(c.popups),
         static_cast<unsigned long long>(c.aboutMessages));
+    auto n = [](std::uint64_t v) { return static_cast<unsigned long long>(v); };
+    std::printf(
+        "tape shown %llu, copied %llu, cleared %llu, Clear undone %llu, entries brought back %llu, "
+        "Save as %llu, Print %llu: files written %llu, refused %llu; tape window checked %llu; "
+        "events past the tape's limit %llu, deepest history %llu\n",
+        n(r.tapeShown), n(r.tapeCopies), n(r.tapeClears), n(r.clearsUndone), n(r.entriesBack),
+        n(r.saveClicks), n(r.printClicks), n(c.filesWritten), n(c.filesRefused),
+        n(c.tapeShownChecked), n(c.pastTheTapesLimit), n(c.deepestHistory));
+    std::printf(
+        "typed =: %llu, presses on the result %llu, its Redo %llu, Ctrl+Shift+C %llu, "
+        "Ctrl+Shift+W %llu\n",
+        n(r.typedEquals), n(r.resultPresses), n(r.redoFromResultMenu), n(r.copyResultKeys),
+        n(r.readWorkingKeys));
 }
 
 }  // namespace
@@ -99,6 +136,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     vendilo::test::Rng sessions(seed);
     WindowCounts counts;
+    Reached reached;
     std::uint64_t done = 0, sessionCount = 0;
     std::deque<std::string> recent;
     while (done < events) {
@@ -118,19 +156,26 @@ int main(int argc, char** argv) {
         const std::uint64_t first = done;
         std::string failure;
         {
-            WindowChecks checks(*form, answers.port);
-            EventSource source(*form, answers, rng);
+            WindowChecks checks(*form, answers.port, answers.dialogs);
+            EventSource source(*form, answers, rng, reached);
             answers.beginEvent();
             checks.beforeEvent();
             failure = qtSaid + checks.afterEvent(false);  // the window as it opens
             if (!failure.empty()) recent.emplace_back("(the window as it opens)");
+            if (failure.empty() && sessionCount == 1 && events >= kLongRun) {
+                answers.beginEvent();
+                checks.beforeEvent();
+                failure = FillTapeAndHistory(*form);
+                failure += qtSaid + checks.afterEvent(false);
+                recent.emplace_back("(the tape and the history filled)");
+            }
             for (std::uint64_t i = 0; i < length && failure.empty(); ++i) {
                 answers.beginEvent();
                 checks.beforeEvent();
                 qtSaid.clear();
                 SoakEvent ev = source.Next();
                 failure = (ev.failure.empty() ? "" : ev.failure + "\n") + qtSaid +
-                          checks.afterEvent(ev.mustChangeNothing);
+                          checks.afterEvent(ev.mustChangeNothing, ev.inTape, ev.undone);
                 ++done;
                 recent.push_back(std::to_string(done) + ": " + ev.what);
                 if (trace) std::printf("%s\n", recent.back().c_str());
@@ -160,7 +205,7 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    PrintCounts(counts, done, sessionCount, seconds);
+    PrintCounts(counts, reached, done, sessionCount, seconds);
     std::printf("passed: no failure\n");
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "tests/support/expected_texts.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace vendilo::test {
 
@@ -82,12 +84,48 @@ constexpr ExpectedRow kRows[] = {
 
 std::span<const ExpectedRow> ExpectedRows() { return kRows; }
 
+namespace {
+
+// A code as a number that keeps its length: "10" and "010" differ. None for a code that is not
+// one to three digits.
+std::optional<int> KeyOf(std::string_view code) {
+    if (code.empty() || code.size() > 3) return std::nullopt;
+    int value = 0;
+    for (const char c : code) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<int>(code.size()) * 1000 + value;
+}
+
+struct Keyed {
+    int key;
+    const ExpectedRow* row;
+};
+
+// The rows by key, sorted once: the checkers ask for a text after every action, and comparing
+// the codes as strings row by row was a fifth of a fuzzing run.
+const std::array<Keyed, std::size(kRows)>& ByKey() {
+    static const auto table = [] {
+        std::array<Keyed, std::size(kRows)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {KeyOf(kRows[i].code).value(), &kRows[i]};
+        std::sort(out.begin(), out.end(), [](Keyed a, Keyed b) { return a.key < b.key; });
+        return out;
+    }();
+    return table;
+}
+
+}  // namespace
+
 std::string_view ExpectedText(int lang, std::string_view code) {
-    if (lang < 1 || lang > 4) return {};
-    const auto* row = std::find_if(std::begin(kRows), std::end(kRows),
-                                   [code](const ExpectedRow& r) { return r.code == code; });
-    return row == std::end(kRows) ? std::string_view()
-                                  : row->text[static_cast<std::size_t>(lang - 1)];
+    const std::optional<int> key = KeyOf(code);
+    if (lang < 1 || lang > 4 || !key) return {};
+    const auto& table = ByKey();
+    const auto* at = std::lower_bound(table.begin(), table.end(), *key,
+                                      [](Keyed k, int want) { return k.key < want; });
+    return at == table.end() || at->key != *key ? std::string_view()
+                                                : at->row->text[static_cast<std::size_t>(lang - 1)];
 }
 
 }  // namespace vendilo::test

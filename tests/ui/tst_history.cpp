@@ -31,21 +31,11 @@ using vendilo::test::FormFixture;
 namespace {
 
 // The dialogs answered as a user would; the writing is the window's own.
-class AnsweringTapePort : public vendilo::TapePort {
+class AnsweringDialogs : public vendilo::TapeDialogs {
 public:
-    explicit AnsweringTapePort(Form1& form) : form_(form) {}
     std::string AskSavePath(const vendilo::SaveQuestion&) override { return utf8(path); }
-    int WriteTape(const std::string& p, vendilo::TapeFormat format,
-                  const vendilo::TapeDocument& doc) override {
-        return form_.WriteTape(p, format, doc);
-    }
-    vendilo::PrintOutcome PrintTape(const vendilo::TapeDocument&, const std::string&) override {
-        return {};
-    }
+    vendilo::PrintChoice AskPrint(const std::string&) override { return {}; }
     QString path;
-
-private:
-    Form1& form_;
 };
 
 // The PDF's text with every blank taken out, so that a working the page wrapped still matches.
@@ -67,11 +57,11 @@ class HistoryTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<FormFixture>();
-        files = std::make_unique<AnsweringTapePort>(f->form);
-        f->form.setTapePort(files.get());
+        files = std::make_unique<AnsweringDialogs>();
+        f->form.setTapeDialogs(files.get());
     }
     void cleanup() {
-        f->form.setTapePort(nullptr);
+        f->form.setTapeDialogs(nullptr);
         f.reset();
     }
 
@@ -79,6 +69,7 @@ private slots:
     void undoAndRedoFromTheResultMenu();
     void undoActsInTheTapeWindow();
     void aClearIsUndoneInTheTapeAlone();
+    void aClearBroughtBackShowsTheTapesOrder();
     void enterAndDoubleClickBringAnEntryBack();
     void savesTextAndPdf();
     void anUnwritableFolderSaysWhyAndLosesNothing();
@@ -107,7 +98,7 @@ private:
     }
 
     std::unique_ptr<FormFixture> f;
-    std::unique_ptr<AnsweringTapePort> files;
+    std::unique_ptr<AnsweringDialogs> files;
 };
 
 void HistoryTest::ctrlZInAFieldUndoesItsTyping() {
@@ -187,6 +178,19 @@ void HistoryTest::aClearIsUndoneInTheTapeAlone() {
     QTest::keyClick(tape->text(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f->form.model().History().UndoDepth(), depth - 1);
     QCOMPARE(tape->text()->toPlainText(), shown);
+}
+
+// Two entries cleared and one made since: the cleared come back before it. The window once took
+// the two changes for two entries added at the end and showed the new one first.
+void HistoryTest::aClearBroughtBackShowsTheTapesOrder() {
+    calculate("1/2", "1/3");
+    calculate("1/4", "1/5");
+    TapeWindow* tape = openTape();
+    QTest::mouseClick(tape->clearButton(), Qt::LeftButton);
+    calculate("1/6", "1/7");
+    QTest::mouseClick(tape->undoClearButton(), Qt::LeftButton);
+    QCOMPARE(workings().size(), 3);
+    QCOMPARE(tape->text()->toPlainText(), workings().join(QLatin1Char('\n')));
 }
 
 void HistoryTest::enterAndDoubleClickBringAnEntryBack() {
@@ -301,7 +305,7 @@ void HistoryTest::printsToAFileThroughQtsDialog() {
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-    f->form.setTapePort(nullptr);
+    f->form.setTapeDialogs(nullptr);
     bool answered = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, [&] {

@@ -21,7 +21,7 @@ namespace {
 // reached by two ways, a handler called directly and the same one through the front door.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
 static_assert(sizeof(CalculatorState) == 1512 && sizeof(WindowState) == 1664 &&
-                  sizeof(Tape) == 192 && sizeof(Form1Model) == 3736,
+                  sizeof(Tape) == 200 && sizeof(Form1Model) == 3752,
               "the model has a new member: dump it in Snapshot, then write the new sizes here");
 #endif
 
@@ -113,6 +113,7 @@ void PutTape(Dump& d, const Tape& t) {
     d.Put("Tape.count", static_cast<long long>(t.Count()));
     d.Put("Tape.dropped", static_cast<long long>(t.Dropped()));
     d.Put("Tape.revision", static_cast<long long>(t.Revision()));
+    d.Put("Tape.rewritten", static_cast<long long>(t.Rewritten()));
     d.Put("Tape.cleared", static_cast<long long>(t.ClearedCount()));
     d.Put("Tape.clearedDropped", static_cast<long long>(t.ClearedDropped()));
     const std::vector<std::string> lines = t.Lines(kEnglish);

@@ -92,7 +92,7 @@ TEST(TapeFile, FormatByExtension) {
     EXPECT_EQ(FormatOf(""), TapeFormat::Text);
 }
 
-class RecordingTapePort : public TapePort {
+class RecordingTapePort : public TapeDialogs, public TapeWriter {
 public:
     std::string AskSavePath(const SaveQuestion& q) override {
         questions.push_back(q);
@@ -102,10 +102,18 @@ public:
         writes.push_back({path, format, doc});
         return failure;
     }
-    PrintOutcome PrintTape(const TapeDocument& doc, const std::string& fileName) override {
-        printed.push_back(doc);
+    PrintChoice AskPrint(const std::string& fileName) override {
         printNames.push_back(fileName);
-        return printOutcome;
+        return printChoice;
+    }
+    int PrintToFile(const std::string& path, const TapeDocument& doc) override {
+        printedFiles.push_back(path);
+        printed.push_back(doc);
+        return failure;
+    }
+    bool PrintOnPrinter(const TapeDocument& doc) override {
+        printed.push_back(doc);
+        return !printerFails;
     }
 
     struct Write {
@@ -115,10 +123,12 @@ public:
     };
     std::string answer;
     int failure = 0;
-    PrintOutcome printOutcome;
+    PrintChoice printChoice;
+    bool printerFails = false;
     std::vector<SaveQuestion> questions;
     std::vector<std::string> printNames;
     std::vector<Write> writes;
+    std::vector<std::string> printedFiles;
     std::vector<TapeDocument> printed;
 };
 
@@ -126,7 +136,7 @@ class KeepTape : public ::testing::Test {
 protected:
     KeepTape() : m(ShortSession()) {
         m.SetPort(&port);
-        m.SetTapePort(&files);
+        m.SetTapePort(&files, &files);
     }
     Form1Model m;
     test::RecordingPort port;
@@ -165,7 +175,8 @@ TEST_F(KeepTape, AFailureSaysWhyAndKeepsTheTape) {
     EXPECT_EQ(port.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(m.tape.Lines(kEnglish), lines);
 
-    files.printOutcome.printerFailed = true;
+    files.printChoice = {PrintChoice::To::Printer, {}};
+    files.printerFails = true;
     m.Run(Command::TapePrint);
     ASSERT_EQ(files.printed.size(), 1u);
     EXPECT_EQ(port.messages.at(1).text, "The printer could not print the tape.");
@@ -177,7 +188,7 @@ TEST_F(KeepTape, AFileNotWrittenSaysTheSystemsReasonInTheLanguage) {
     files.answer = "/media/full/лента.txt";
     files.failure = ENOSPC;
     m.Run(Command::TapeSave);
-    files.printOutcome = {false, "/media/full/лента.pdf", ENOSPC};
+    files.printChoice = {PrintChoice::To::File, "/media/full/лента.pdf"};
     m.Run(Command::German);
     m.Run(Command::TapePrint);
     ASSERT_EQ(port.messages.size(), 2u);
@@ -188,6 +199,25 @@ TEST_F(KeepTape, AFileNotWrittenSaysTheSystemsReasonInTheLanguage) {
               "Das Protokoll konnte nicht als /media/full/лента.pdf gespeichert werden: Auf dem "
               "Gerät ist kein Speicherplatz mehr verfügbar");
     EXPECT_EQ(port.messages[1].icon, MessageIcon::Error);
+}
+
+// The print dialog's choice is where the tape goes: nowhere, the printer or the file, once.
+TEST_F(KeepTape, PrintsWhereThePrintDialogChose) {
+    m.Run(Command::TapePrint);
+    EXPECT_TRUE(files.printed.empty());
+
+    files.printChoice = {PrintChoice::To::Printer, {}};
+    m.Run(Command::TapePrint);
+    EXPECT_EQ(files.printed.size(), 1u);
+    EXPECT_TRUE(files.printedFiles.empty());
+
+    files.printChoice = {PrintChoice::To::File, "/tmp/лента.pdf"};
+    m.Run(Command::TapePrint);
+    ASSERT_EQ(files.printed.size(), 2u);
+    EXPECT_EQ(files.printedFiles, std::vector<std::string>{"/tmp/лента.pdf"});
+    EXPECT_EQ(files.printed[1].lines, m.tape.Lines(kEnglish));
+    EXPECT_TRUE(files.writes.empty());
+    EXPECT_TRUE(port.messages.empty());
 }
 
 TEST_F(KeepTape, PrintSuggestsTheNameSaveAsSuggests) {
