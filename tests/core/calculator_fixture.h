@@ -24,11 +24,11 @@ protected:
         port.status = [this] { return std::string(calc.Status); };
         form.Form_Load();
         form.SetPort(&port);
-        calc.StatusShown = [this](std::string_view s) {
+        form.SetStatusShown([this](std::string_view s) {
             statuses.emplace_back(s);
             if (s == test::ExpectedText(calc.Lang, "037"))
                 testsSaw.push_back(Fraction(1) + " " + Fraction(2));
-        };
+        });
     }
 
     void Enter(Field f, std::string_view text) { calc.SetText(f, text); }

@@ -14,7 +14,7 @@ using test::CalculatorTest;
 TEST(StartStateTest, LoadSetsOperationLanguageAndCacheOnly) {
     Form1Model form;
     std::vector<std::string> statuses;
-    form.calc.StatusShown = [&](std::string_view s) { statuses.emplace_back(s); };
+    form.SetStatusShown([&](std::string_view s) { statuses.emplace_back(s); });
     form.Form_Load();
     const CalculatorState& c = form.calc;
     EXPECT_EQ(c.Operation, Operation::Addition);

@@ -20,8 +20,8 @@ namespace {
 // The undo history is left out: it is how the state was reached, and the tests compare states
 // reached by two ways, a handler called directly and the same one through the front door.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
-static_assert(sizeof(CalculatorState) == 1512 && sizeof(WindowState) == 1664 &&
-                  sizeof(Tape) == 192 && sizeof(Form1Model) == 3736,
+static_assert(sizeof(CalculatorState) == 1480 && sizeof(WindowState) == 1672 &&
+                  sizeof(Tape) == 192 && sizeof(Form1Model) == 3752,
               "the model has a new member: dump it in Snapshot, then write the new sizes here");
 #endif
 

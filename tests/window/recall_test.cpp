@@ -154,6 +154,29 @@ TEST(RecallRefused, RefusesAgainOverTheResultAsItNowStands) {
               "kept its value: 69/27 = 2.(5)");
 }
 
+// The recall calculates again without telling the tape; the calculator it leaves, and the one
+// its undo and redo bring back, tell the tape of what comes next.
+TEST_F(Recall, AnUndoneAndRedoneRecallLeavesTheCalculatorTellingTheTape) {
+    const std::size_t entry = m.tape.Count() - 1;  // 4/8 + 3/1
+    EnterOperand(m, 1, "-1 5/9");
+    const std::string before = Snapshot(m);
+    m.RecallTapeEntry(entry);
+    const std::string recalled = Snapshot(m);
+    const std::size_t count = m.tape.Count();
+
+    m.Undo();
+    EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
+    m.Redo();
+    EXPECT_EQ(Differences(recalled, Snapshot(m)), std::vector<std::string>{});
+    m.Run(Command::FirstReduce);  // 4/8 = 1/2
+    EXPECT_EQ(m.tape.Count(), count + 1);
+
+    m.Undo();
+    m.Undo();
+    m.Run(Command::Calculate);  // -1 5/9 + 3/1
+    EXPECT_EQ(m.tape.Count(), count + 2);
+}
+
 TEST_F(Recall, AnEntryThatIsNoLongerOnTheTapeDoesNothing) {
     const std::string before = Snapshot(m);
     m.RecallTapeEntry(m.tape.Count());
