@@ -46,9 +46,6 @@ public:
     Form1Model& operator=(const Form1Model& other) = default;
     ~Form1Model() override = default;
 
-    CalculatorState calc;
-    WindowState win;
-    Tape tape;
     ClipboardPort* Clipboard = nullptr;  // none: copying does nothing, pasting finds nothing
     TapePort* TapeOutput = nullptr;      // none: the tape cannot be saved or printed
 
@@ -171,6 +168,13 @@ public:
     void RecallTapeEntry(std::size_t i);
 
 private:
+    friend struct CalculatorHandlers;  // the table of commands runs the calculator's own
+    friend struct ModelInside;         // the tests' way in (tests/support/model_inside.h)
+
+    CalculatorState calc;
+    WindowState win;
+    Tape tape;
+
     // Every finished working goes to the tape and is told to a screen reader.
     void Record(const Working& w) override;
     void Announce(std::string text);

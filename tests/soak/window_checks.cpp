@@ -20,6 +20,7 @@
 #include "tests/support/escape.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/field_facts.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/window_probe.h"
 #include "tests/support/working_reference.h"
 #include "ui/number_field.h"
@@ -118,7 +119,7 @@ void WindowChecks::documentChanged(int i) {
         fail(std::string(kFieldNames[at]) + " took \"" +
              Escaped(NumberField::modelForm(documents_[at]).toStdString()) + "\" from \"" +
              Escaped(NumberField::modelForm(before).toStdString()) + "\", past the limit");
-    edits_[at] = Edit{documents_[at], form_.model().calc.Text(f)};
+    edits_[at] = Edit{documents_[at], Inside(form_.model()).calc.Text(f)};
 }
 
 // The model holds the canonical form of the edited text: the number that the exact reference
@@ -131,7 +132,7 @@ void WindowChecks::editHandled(int i) {
     edits_[at].reset();
     ++counts_.edits;
     const auto f = static_cast<Field>(i);
-    const std::string& model = form_.model().calc.Text(f);
+    const std::string& model = Inside(form_.model()).calc.Text(f);
     const std::string typed = NumberField::modelForm(edit.shown).toStdString();
     std::vector<std::string> allowed;
     if (edit.shown == NumberField::shownForm(probe::q(edit.modelBefore))) {
@@ -149,7 +150,7 @@ void WindowChecks::editHandled(int i) {
 }
 
 WindowChecks::Operands WindowChecks::take() const {
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     Operands o;
     o.a = {c.S1_Visible, c.txt1F_Visible, V(c.Text(Field::txt1U)), V(c.Text(Field::txt1D)),
            V(c.Text(Field::txt1F))};
@@ -178,7 +179,7 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
                Str(static_cast<std::int64_t>(want));
     if (count == 0) return {};
     const vendilo::test::ShownMessage& m = port_.messages[from];
-    const int lang = form_.model().calc.Lang;
+    const int lang = Inside(form_.model()).calc.Lang;
     if (m.text != text || m.title != Text(lang, "041") || m.icon != vendilo::MessageIcon::Error)
         return "message \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
                std::string(text) + "\"";
@@ -200,7 +201,7 @@ void WindowChecks::calculated() {
     if (!pressed_) return fail("calculation without a press of CmdCalculate");
     const Operands before = *pressed_;
     pressed_.reset();
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     const auto r = vendilo::test::School(before.operation, before.a, before.b);
     const std::string what = "calculation " + Str(before.operation) + " of " + Shown(before.a) +
                              " and " + Shown(before.b) + ": ";
@@ -268,7 +269,7 @@ void WindowChecks::operandClicked(int k, int index) {
     const Entry& is = k == 0 ? after.a : after.b;
     const std::string what =
         std::string(k == 0 ? "Cmd1" : "Cmd2") + "(" + Str(index) + ") on " + Shown(was) + ": ";
-    lastWorkingEndsIn(form_.model().calc.OperandTerm(k + 1), what);
+    lastWorkingEndsIn(Inside(form_.model()).calc.OperandTerm(k + 1), what);
     if (index == 0) {
         ++counts_.reductions;
         const std::string m = newMessages(before.messages, {});
@@ -307,7 +308,7 @@ void WindowChecks::resultClicked(int index) {
                              before.lblRD + ": ";
     const std::string m = newMessages(before.messages, {});
     if (!m.empty()) fail(what + m);
-    lastWorkingEndsIn(form_.model().calc.ResultTerm(), what);
+    lastWorkingEndsIn(Inside(form_.model()).calc.ResultTerm(), what);
     if (index == 0) {
         ++counts_.reductions;
         if (std::gcd(V(after.lblRU), V(after.lblRD)) != 1 ||
@@ -327,7 +328,7 @@ void WindowChecks::beforeEvent() {
     consumed_ = 0;
     calculatedNow_ = false;
     before_ = dump();
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     aboutBefore_ = c.AboutClicks;
     for (std::size_t i = 0; i < textsBefore_.size(); ++i)
         textsBefore_[i] = c.Text(static_cast<Field>(i));
@@ -335,7 +336,7 @@ void WindowChecks::beforeEvent() {
 }
 
 std::string WindowChecks::afterEvent(bool mustChangeNothing) {
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     counts_.popups += port_.popups.size();
 
     // A key typed into a field can calculate too ("=", or an operation after the second number):
@@ -408,8 +409,8 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
 
 void WindowChecks::checkModel() {
     const vendilo::Form1Model& m = form_.model();
-    const auto& c = m.calc;
-    const auto& w = m.win;
+    const auto& c = Inside(m).calc;
+    const auto& w = Inside(m).win;
     const int lang = c.Lang;
     if (lang < 1 || lang > 4) return fail("Lang " + Str(lang));
     if (static_cast<int>(c.Operation) < 1 || static_cast<int>(c.Operation) > 4)
@@ -574,7 +575,7 @@ void WindowChecks::checkModel() {
 
 void WindowChecks::checkWidgets() {
     const vendilo::Form1Model& m = form_.model();
-    const auto& c = m.calc;
+    const auto& c = Inside(m).calc;
     for (const QString& line : probe::mismatches(form_)) fail("widget: " + line.toStdString());
 
     auto shows = [this](const char* name, bool want) {
@@ -606,7 +607,7 @@ void WindowChecks::checkWidgets() {
     for (const auto& [name, caption] : labels)
         if (form_.findChild<QLabel*>(QLatin1String(name))->text() != probe::q(*caption))
             fail(std::string("widget: ") + name + " differs from the model");
-    const auto& w = m.win;
+    const auto& w = Inside(m).win;
     if (form_.menuBar()->isVisibleTo(&form_) != w.mnuMO.visible)
         fail("widget: menu bar visibility differs");
     if (form_.findChild<QTimer*>(QStringLiteral("Lint"))->isActive() != w.Lint_Enabled)
@@ -623,8 +624,8 @@ void WindowChecks::checkWidgets() {
 }
 
 std::string WindowChecks::dump() const {
-    const auto& c = form_.model().calc;
-    const auto& w = form_.model().win;
+    const auto& c = Inside(form_.model()).calc;
+    const auto& w = Inside(form_.model()).win;
     std::ostringstream out;
     for (std::size_t i = 0; i < vendilo::kFieldCount; ++i)
         out << kFieldNames[i] << "=\"" << Escaped(c.Text(static_cast<Field>(i))) << "\" ";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -81,25 +82,25 @@ protected:
 TEST_P(MadeFromAnother, AnswersForItselfAndLeavesTheOtherAsItWas) {
     Form1Model made = GetParam().made(original);
     second.Watch(made);
-    const std::size_t originalEntries = original.tape.Count();
-    const std::size_t madeEntries = made.tape.Count();
+    const std::size_t originalEntries = Inside(original).tape.Count();
+    const std::size_t madeEntries = Inside(made).tape.Count();
     first.port.Clear();
     first.statuses.clear();
 
     DivideByZero(made);
-    EXPECT_EQ(made.tape.Count(), madeEntries + 1);
+    EXPECT_EQ(Inside(made).tape.Count(), madeEntries + 1);
     EXPECT_EQ(second.port.messages.size(), 1u);
     EXPECT_FALSE(second.statuses.empty());
-    EXPECT_EQ(original.tape.Count(), originalEntries);
+    EXPECT_EQ(Inside(original).tape.Count(), originalEntries);
     EXPECT_TRUE(first.port.messages.empty());
     EXPECT_TRUE(first.statuses.empty());
 
     // And the other still answers for itself.
     second.port.Clear();
     DivideByZero(original);
-    EXPECT_EQ(original.tape.Count(), originalEntries + 1);
+    EXPECT_EQ(Inside(original).tape.Count(), originalEntries + 1);
     EXPECT_EQ(first.port.messages.size(), 1u);
-    EXPECT_EQ(made.tape.Count(), madeEntries + 1);
+    EXPECT_EQ(Inside(made).tape.Count(), madeEntries + 1);
     EXPECT_TRUE(second.port.messages.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/support/escape.h"
 #include "tests/support/field_facts.h"
+#include "tests/support/model_inside.h"
 
 namespace vendilo::test {
 
@@ -154,14 +155,14 @@ void PutWindow(Dump& d, const WindowState& w) {
 
 std::string Snapshot(const Form1Model& m) {
     Dump d;
-    PutCalculator(d, m.calc);
-    PutWindow(d, m.win);
+    PutCalculator(d, Inside(m).calc);
+    PutWindow(d, Inside(m).win);
     // Every menu item record, the window's and the calculator's, by the table's names.
     for (const CommandInfo& c : Commands())
         if (!c.item.empty()) d.Put(std::string(c.menuItem), m.Item(c.item));
     for (const MenuInfo& menu : Menus())
         if (!menu.item.empty()) d.Put(std::string(menu.name), m.Item(menu.item));
-    PutTape(d, m.tape);
+    PutTape(d, Inside(m).tape);
     return d.str();
 }
 
