@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 
 using vendilo::Field;
 using vendilo::Form1Model;
@@ -21,11 +22,11 @@ Form1Model Loaded() {
 // handler, its nested runs and the test three times.
 void BM_KeystrokeWorstDenominator(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.SetText(Field::txt1U, "2147483646");
-    m.calc.SetText(Field::txt1D, "2147483647");
+    Inside(m).calc.SetText(Field::txt1U, "2147483646");
+    Inside(m).calc.SetText(Field::txt1D, "2147483647");
     for (auto _ : state) {
-        m.calc.SetText(Field::txt1D, "21474836470");
-        benchmark::DoNotOptimize(m.calc.D1);
+        Inside(m).calc.SetText(Field::txt1D, "21474836470");
+        benchmark::DoNotOptimize(Inside(m).calc.D1);
     }
 }
 BENCHMARK(BM_KeystrokeWorstDenominator);
@@ -33,11 +34,11 @@ BENCHMARK(BM_KeystrokeWorstDenominator);
 // An ordinary keystroke: one digit typed over the selected numerator, then the next one.
 void BM_KeystrokeDigit(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.SetText(Field::txt1D, "997");
+    Inside(m).calc.SetText(Field::txt1D, "997");
     bool odd = false;
     for (auto _ : state) {
-        m.calc.SetText(Field::txt1U, (odd = !odd) ? "5" : "56");
-        benchmark::DoNotOptimize(m.calc.N1);
+        Inside(m).calc.SetText(Field::txt1U, (odd = !odd) ? "5" : "56");
+        benchmark::DoNotOptimize(Inside(m).calc.N1);
     }
 }
 BENCHMARK(BM_KeystrokeDigit);
@@ -45,14 +46,14 @@ BENCHMARK(BM_KeystrokeDigit);
 void Operation(benchmark::State& state, int op, const char* u1, const char* d1, const char* u2,
                const char* d2) {
     Form1Model m = Loaded();
-    m.calc.Operation = static_cast<vendilo::Operation>(op);
-    m.calc.SetText(Field::txt1U, u1);
-    m.calc.SetText(Field::txt1D, d1);
-    m.calc.SetText(Field::txt2U, u2);
-    m.calc.SetText(Field::txt2D, d2);
+    Inside(m).calc.Operation = static_cast<vendilo::Operation>(op);
+    Inside(m).calc.SetText(Field::txt1U, u1);
+    Inside(m).calc.SetText(Field::txt1D, d1);
+    Inside(m).calc.SetText(Field::txt2U, u2);
+    Inside(m).calc.SetText(Field::txt2D, d2);
     for (auto _ : state) {
-        m.calc.CmdCalculate_Click();
-        benchmark::DoNotOptimize(m.calc.lblRU_Caption.data());
+        Inside(m).calc.CmdCalculate_Click();
+        benchmark::DoNotOptimize(Inside(m).calc.lblRU_Caption.data());
     }
 }
 BENCHMARK_CAPTURE(Operation, sum_equal_denominators, 1, "1073741823", "2147483647", "1073741824",
@@ -67,10 +68,10 @@ BENCHMARK_CAPTURE(Operation, product_refused, 3, "2147483647", "1", "2", "1");
 void BM_ReduceOperandAndReenter(benchmark::State& state) {
     Form1Model m = Loaded();
     for (auto _ : state) {
-        m.calc.SetText(Field::txt1U, "2147483646");
-        m.calc.SetText(Field::txt1D, "1073741823");
-        m.calc.Cmd1_Click(0);
-        benchmark::DoNotOptimize(m.calc.N1);
+        Inside(m).calc.SetText(Field::txt1U, "2147483646");
+        Inside(m).calc.SetText(Field::txt1D, "1073741823");
+        Inside(m).calc.Cmd1_Click(0);
+        benchmark::DoNotOptimize(Inside(m).calc.N1);
     }
 }
 BENCHMARK(BM_ReduceOperandAndReenter);
@@ -78,12 +79,12 @@ BENCHMARK(BM_ReduceOperandAndReenter);
 // Convert 2147483647/2 to compound form and back.
 void BM_ConvertOperandRoundTrip(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.SetText(Field::txt1U, "2147483647");
-    m.calc.SetText(Field::txt1D, "2");
+    Inside(m).calc.SetText(Field::txt1U, "2147483647");
+    Inside(m).calc.SetText(Field::txt1D, "2");
     for (auto _ : state) {
-        m.calc.Cmd1_Click(1);
-        m.calc.Cmd1_Click(1);
-        benchmark::DoNotOptimize(m.calc.N1);
+        Inside(m).calc.Cmd1_Click(1);
+        Inside(m).calc.Cmd1_Click(1);
+        benchmark::DoNotOptimize(Inside(m).calc.N1);
     }
 }
 BENCHMARK(BM_ConvertOperandRoundTrip);
@@ -91,26 +92,26 @@ BENCHMARK(BM_ConvertOperandRoundTrip);
 // Result 2147483646/1073741823: reduce, then the next calculation writes it again.
 void BM_ReduceResult(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.Operation = vendilo::Operation::Multiplication;
-    m.calc.SetText(Field::txt1U, "2147483646");
-    m.calc.SetText(Field::txt1D, "1073741823");
+    Inside(m).calc.Operation = vendilo::Operation::Multiplication;
+    Inside(m).calc.SetText(Field::txt1U, "2147483646");
+    Inside(m).calc.SetText(Field::txt1D, "1073741823");
     for (auto _ : state) {
-        m.calc.CmdCalculate_Click();  // x 0/1 gives 0/1073741823; reduce that
-        m.calc.cmdR_Click(0);
-        benchmark::DoNotOptimize(m.calc.lblRD_Caption.data());
+        Inside(m).calc.CmdCalculate_Click();  // x 0/1 gives 0/1073741823; reduce that
+        Inside(m).calc.cmdR_Click(0);
+        benchmark::DoNotOptimize(Inside(m).calc.lblRD_Caption.data());
     }
 }
 BENCHMARK(BM_ReduceResult);
 
 void BM_ConvertResultRoundTrip(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.SetText(Field::txt1U, "2147483647");
-    m.calc.SetText(Field::txt1D, "2");
-    m.calc.CmdCalculate_Click();  // 2147483647/2 + 0/1
+    Inside(m).calc.SetText(Field::txt1U, "2147483647");
+    Inside(m).calc.SetText(Field::txt1D, "2");
+    Inside(m).calc.CmdCalculate_Click();  // 2147483647/2 + 0/1
     for (auto _ : state) {
-        m.calc.cmdR_Click(1);
-        m.calc.cmdR_Click(1);
-        benchmark::DoNotOptimize(m.calc.lblRU_Caption.data());
+        Inside(m).calc.cmdR_Click(1);
+        Inside(m).calc.cmdR_Click(1);
+        benchmark::DoNotOptimize(Inside(m).calc.lblRU_Caption.data());
     }
 }
 BENCHMARK(BM_ConvertResultRoundTrip);
@@ -119,14 +120,14 @@ BENCHMARK(BM_ConvertResultRoundTrip);
 // full after the first 10,000 runs, so most runs also drop its oldest entry.
 void BM_CalculationWithWorking(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.mnuNOFC_Click();
-    m.calc.SetText(Field::txt1F, "1");
-    m.calc.SetText(Field::txt1U, "1");
-    m.calc.SetText(Field::txt1D, "2");
-    m.calc.SetText(Field::txt2U, "2");
-    m.calc.SetText(Field::txt2D, "3");
+    Inside(m).calc.mnuNOFC_Click();
+    Inside(m).calc.SetText(Field::txt1F, "1");
+    Inside(m).calc.SetText(Field::txt1U, "1");
+    Inside(m).calc.SetText(Field::txt1D, "2");
+    Inside(m).calc.SetText(Field::txt2U, "2");
+    Inside(m).calc.SetText(Field::txt2D, "3");
     for (auto _ : state) {
-        m.calc.CmdCalculate_Click();
+        Inside(m).calc.CmdCalculate_Click();
         std::string text = m.ResultWorkingText();  // 1 1/2 + 2/3 = ... = 13/6 = 2.1(6)
         benchmark::DoNotOptimize(text.data());
     }
@@ -136,11 +137,11 @@ BENCHMARK(BM_CalculationWithWorking);
 // The longest decimal: 1/2147483647, twenty digits of long division before it stops.
 void BM_CalculationWithLongestDecimal(benchmark::State& state) {
     Form1Model m = Loaded();
-    m.calc.Operation = vendilo::Operation::Division;
-    m.calc.SetText(Field::txt1U, "1");
-    m.calc.SetText(Field::txt2U, "2147483647");
+    Inside(m).calc.Operation = vendilo::Operation::Division;
+    Inside(m).calc.SetText(Field::txt1U, "1");
+    Inside(m).calc.SetText(Field::txt2U, "2147483647");
     for (auto _ : state) {
-        m.calc.CmdCalculate_Click();
+        Inside(m).calc.CmdCalculate_Click();
         std::string text = m.ResultWorkingText();
         benchmark::DoNotOptimize(text.data());
     }
@@ -172,7 +173,7 @@ void BM_UndoStep(benchmark::State& state) {
     for (auto _ : state) {
         back ? m.Undo() : m.Redo();
         back = !back;
-        benchmark::DoNotOptimize(m.calc.lblRU_Caption.data());
+        benchmark::DoNotOptimize(Inside(m).calc.lblRU_Caption.data());
     }
 }
 BENCHMARK(BM_UndoStep);
@@ -184,7 +185,7 @@ void BM_ActionRecorded(benchmark::State& state) {
     for (auto _ : state) {
         m.Run(negative ? vendilo::Command::FirstNegative : vendilo::Command::FirstPositive);
         negative = !negative;
-        benchmark::DoNotOptimize(m.calc.S1_Visible);
+        benchmark::DoNotOptimize(Inside(m).calc.S1_Visible);
     }
 }
 BENCHMARK(BM_ActionRecorded);

@@ -95,12 +95,26 @@ std::string_view CalculatorState::LangText(std::string_view code) const {
 
 void CalculatorState::SetStatus(std::string_view code) {
     Status = LangText(code);
-    if (StatusShown) StatusShown(Status);
+    TellStatus();
 }
 
 void CalculatorState::ShowStatusText(std::string_view text) {
     Status = text;
-    if (StatusShown) StatusShown(Status);
+    TellStatus();
+}
+
+void CalculatorState::TellStatus() const {
+    if (link_.wiring && link_.wiring->statusShown) link_.wiring->statusShown(Status);
+}
+
+void CalculatorState::ShowError(std::string_view text) const {
+    if (link_.wiring && link_.wiring->port)
+        link_.wiring->port->ShowMessage(text, LangText("041"), MessageIcon::Error);
+}
+
+void CalculatorState::Wire(const CalculatorWiring* wiring, WorkingSink* sink) {
+    link_.wiring = wiring;
+    link_.sink = sink;
 }
 
 // Entry fields.
@@ -317,6 +331,11 @@ void CalculatorState::ConvertResult(bool toCompound) {
 // Calculate command.
 
 void CalculatorState::CmdCalculate_Click() {
+    Calculate();
+    if (link_.sink) link_.sink->Record(pending_);
+}
+
+void CalculatorState::Calculate() {
     SetStatus(kCalculating);
     // Kept so that a refused calculation folds the old whole part back instead of dropping it.
     std::string previousWhole = lblRF_Caption;
@@ -346,7 +365,7 @@ void CalculatorState::CmdCalculate_Click() {
     } else {
         pending_.Add(NumberStep(ResultTerm()));
     }
-    Record(pending_);
+    KeepResultWorking(pending_);
 }
 
 std::int64_t CalculatorState::Improper(Field num, Field den, Field whole) const {
@@ -446,7 +465,7 @@ void CalculatorState::CalcQuotient() {
     if (N2 == 0) {
         refused_ = true;
         pending_.kind = WorkingKind::DivisionByZero;
-        if (Port) Port->ShowMessage(LangText("042"), LangText("041"), MessageIcon::Error);
+        ShowError(LangText("042"));
         return;
     }
     SetStatus(kCalculating);
@@ -474,7 +493,7 @@ void CalculatorState::RefuseTooLarge(RangeValue what, std::int64_t value) {
         pending_.what = what;
         pending_.value = value;
     }
-    if (Port) Port->ShowMessage(TooLargeText(Lang), LangText("041"), MessageIcon::Error);
+    ShowError(TooLargeText(Lang));
 }
 
 // Working.
@@ -506,6 +525,11 @@ Term CalculatorState::Entered(int k) const {
 }
 
 void CalculatorState::Record(const Working& w) {
+    KeepResultWorking(w);
+    if (link_.sink) link_.sink->Record(w);
+}
+
+void CalculatorState::KeepResultWorking(const Working& w) {
     if (w.subject == Subject::Result) {
         if (w.kind == WorkingKind::Calculation || w.kind == WorkingKind::DivisionByZero ||
             w.kind == WorkingKind::TooLarge)
@@ -516,7 +540,6 @@ void CalculatorState::Record(const Working& w) {
         ResultWorking.push_back(w);
         ++ResultWorkingRevision;
     }
-    if (Sink) Sink->Record(w);
 }
 
 void CalculatorState::EnterOperand(int k, const Term& t) {

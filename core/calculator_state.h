@@ -9,14 +9,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/calculator_wiring.h"
 #include "core/controls.h"
 #include "core/fraction_arithmetic.h"
-#include "core/ui_port.h"
 #include "core/working.h"
 
 namespace vendilo {
@@ -79,18 +78,17 @@ public:
     // Text of status panel 1: one of the string table's texts, or a note of our own on a paste,
     // which may carry a number.
     std::string Status = "Ready";
-    // Told of every status text as it is shown, so an observer can follow each step.
-    std::function<void(std::string_view)> StatusShown;
-
-    // Where message boxes go; none means they are skipped.
-    UiPort* Port = nullptr;
 
     // The working of the result as it now stands: its calculation first, then the reductions and
-    // conversions of it since (the latest few). Every finished working also goes to Sink.
+    // conversions of it since (the latest few). Every finished working also goes to the sink.
     std::vector<Working> ResultWorking;
     std::uint64_t ResultWorkingRevision = 0;  // changes whenever ResultWorking does
-    WorkingSink* Sink = nullptr;
     static constexpr std::size_t kResultWorkingLines = 4;
+
+    // Wires the calculator to its owner's port and status observer and to the sink of its
+    // workings. A copy of the calculator is wired to nothing, and an assignment keeps the wiring
+    // the target had: a copy holds the calculation alone.
+    void Wire(const CalculatorWiring* wiring, WorkingSink* sink);
 
     // The result and the operands (1 or 2) as they are shown.
     Term ResultTerm() const;
@@ -153,6 +151,9 @@ public:
 
     // Calculate command and the operations.
     void CmdCalculate_Click();
+    // The command's steps, for a calculation that is on the tape already: its working becomes
+    // the result's and goes to no sink.
+    void Calculate();
     void CalcSum();
     void CalcDifference();
     void CalcProduct();
@@ -181,7 +182,10 @@ private:
     Term OperandTerm(int k, bool compound) const;
     Term Entered(int k) const;  // an operand as the operations load it
     void AddImproperStep(const OperandPair& w, Sign op);
-    void Record(const Working& w);
+    void Record(const Working& w);  // as the result's working if it is, and to the sink
+    void KeepResultWorking(const Working& w);
+    void TellStatus() const;
+    void ShowError(std::string_view text) const;  // a message box, if there is a port
 
     // The value of each field, read once when its text is written: every handler and test reads
     // the fields afresh, several times per keystroke.
@@ -192,6 +196,21 @@ private:
     bool refused_ = false;      // set when the running calculation was refused
     bool calculating_ = false;  // inside the calculate command: its steps are one working
     Working pending_;           // the calculation's working while it runs
+
+    // Where Wire put the calculator: no part of its state, so copied and assigned as nothing.
+    class Link {
+    public:
+        Link() = default;
+        Link(const Link& /*other*/) {}
+        // Keeps its own ends whatever the other, so a self-assignment changes nothing either.
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+        Link& operator=(const Link& /*other*/) { return *this; }
+        ~Link() = default;
+
+        const CalculatorWiring* wiring = nullptr;
+        WorkingSink* sink = nullptr;
+    };
+    Link link_;
 };
 
 }  // namespace vendilo

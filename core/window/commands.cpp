@@ -8,6 +8,19 @@
 
 namespace vendilo {
 
+// The rows that run a handler of the calculator's own reach the model's calculator.
+struct CalculatorHandlers {
+    template <void (CalculatorState::*handler)()>
+    static void On(Form1Model& m) {
+        (m.calc.*handler)();
+    }
+
+    template <void (CalculatorState::*handler)(int), int index>
+    static void OnButton(Form1Model& m) {
+        (m.calc.*handler)(index);
+    }
+};
+
 namespace {
 
 template <void (Form1Model::*handler)()>
@@ -17,12 +30,12 @@ void On(Form1Model& m) {
 
 template <void (CalculatorState::*handler)()>
 void OnCalculator(Form1Model& m) {
-    (m.calc.*handler)();
+    CalculatorHandlers::On<handler>(m);
 }
 
 template <void (CalculatorState::*handler)(int), int index>
 void OnButton(Form1Model& m) {
-    (m.calc.*handler)(index);
+    CalculatorHandlers::OnButton<handler, index>(m);
 }
 
 constexpr MenuItemRef Win(MenuItem WindowState::*item) { return {.window = item}; }

@@ -16,36 +16,11 @@ Form1Model::Form1Model() {
     }
     win.CBar1 = BandBar(std::move(bands[0]));
     win.CBar2 = BandBar(std::move(bands[1]));
-    calc.Sink = this;
+    calc.Wire(&wiring_, this);
 }
 
-Form1Model::Form1Model(const Form1Model& other)
-    : calc(other.calc),
-      win(other.win),
-      tape(other.tape),
-      Clipboard(other.Clipboard),
-      TapeOutput(other.TapeOutput),
-      history_(other.history_),
-      languageChoice_(other.languageChoice_),
-      typing_(other.typing_),
-      typed_(other.typed_) {
-    calc.Sink = this;
-}
-
-Form1Model& Form1Model::operator=(const Form1Model& other) {
-    if (this == &other) return *this;
-    calc = other.calc;
-    win = other.win;
-    tape = other.tape;
-    Clipboard = other.Clipboard;
-    TapeOutput = other.TapeOutput;
-    history_ = other.history_;
-    languageChoice_ = other.languageChoice_;
-    typing_ = other.typing_;
-    typed_ = other.typed_;
-    calc.Sink = this;
-    return *this;
-}
+// Wired first, then given the other's state: the calculator's assignment keeps its wiring.
+Form1Model::Form1Model(const Form1Model& other) : Form1Model() { *this = other; }
 
 void Form1Model::Form_Load() {
     calc.Load();

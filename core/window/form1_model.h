@@ -3,6 +3,7 @@
 // of the menus, toolbars, keyboard table, view toggles and the About gesture. This is the widgets'
 // one front door: they change the model only through these calls and read it as const.
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -40,20 +41,21 @@ inline constexpr int kKeyAlt = 18, kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKe
 class Form1Model : private WorkingSink {
 public:
     Form1Model();
-    // The calculator tells the tape of this model, also in a copy.
+    // The calculator tells the tape of this model, also in a copy; the copy has the same ports.
     Form1Model(const Form1Model& other);
-    Form1Model& operator=(const Form1Model& other);
+    Form1Model& operator=(const Form1Model& other) = default;
     ~Form1Model() override = default;
 
-    CalculatorState calc;
-    WindowState win;
-    Tape tape;
     ClipboardPort* Clipboard = nullptr;  // none: copying does nothing, pasting finds nothing
     TapeDialogs* TapeAsk = nullptr;      // none: the tape cannot be saved or printed
     TapeWriter* TapeOutput = nullptr;
 
-    void SetPort(UiPort* port) { calc.Port = port; }
-    UiPort* Port() const { return calc.Port; }
+    void SetPort(UiPort* port) { wiring_.port = port; }
+    UiPort* Port() const { return wiring_.port; }
+    // Told of every status text as it is shown, so that an observer can follow each step.
+    void SetStatusShown(std::function<void(std::string_view)> shown) {
+        wiring_.statusShown = std::move(shown);
+    }
     void SetClipboard(ClipboardPort* clipboard) { Clipboard = clipboard; }
     void SetTapePort(TapeDialogs* dialogs, TapeWriter* writer) {
         TapeAsk = dialogs;
@@ -170,6 +172,13 @@ public:
     void RecallTapeEntry(std::size_t i);
 
 private:
+    friend struct CalculatorHandlers;  // the table of commands runs the calculator's own
+    friend struct ModelInside;         // the tests' way in (tests/support/model_inside.h)
+
+    CalculatorState calc;
+    WindowState win;
+    Tape tape;
+
     // Every finished working goes to the tape and is told to a screen reader.
     void Record(const Working& w) override;
     void Announce(std::string text);
@@ -209,6 +218,7 @@ private:
     void ToggleBand(MenuItem& item, ToolbarId t);
     void CountAboutPress(int shift, int xTwips, int yTwips);
 
+    CalculatorWiring wiring_;  // what the calculator is wired to, beside this model as its sink
     UndoHistory history_;
     std::uint64_t languageChoice_ = 0;  // counts the choices of a language
     std::optional<Field> typing_;       // the field of the run of typing that is one open step

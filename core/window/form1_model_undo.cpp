@@ -81,30 +81,18 @@ void Form1Model::Text_GotFocus(Field f, int& selStart, int& selLength) {
 }
 
 CalculatorMoment Form1Model::Moment() const {
-    CalculatorMoment m{calc, OperationView::Of(win), languageChoice_};
-    // What ties the calculator to this model is not part of its state.
-    m.calc.Port = nullptr;
-    m.calc.Sink = nullptr;
-    m.calc.StatusShown = nullptr;
-    return m;
+    return {calc, static_cast<const OperationView&>(win), languageChoice_};
 }
 
 void Form1Model::Restore(CalculatorMoment m, Phrase said) {
-    const std::int16_t lang = calc.Lang;
-    const std::uint8_t aboutClicks = calc.AboutClicks;
-    UiPort* port = calc.Port;
-    WorkingSink* sink = calc.Sink;
-    auto shown = std::move(calc.StatusShown);
-    calc = std::move(m.calc);
-    calc.Lang = lang;
-    calc.AboutClicks = aboutClicks;
-    calc.Port = port;
-    calc.Sink = sink;
-    calc.StatusShown = std::move(shown);
-    std::move(m.operation).ShowIn(win);
+    // The language and the About gesture are no steps: they stay as they are.
+    m.calc.Lang = calc.Lang;
+    m.calc.AboutClicks = calc.AboutClicks;
+    calc = std::move(m.calc);  // still wired to this model
+    static_cast<OperationView&>(win) = std::move(m.operation);
     // A moment of another language gets the texts of this one.
     if (m.languageChoice != languageChoice_) ApplyLanguage();
-    calc.ShowStatusText(PhraseText(lang, said));
+    calc.ShowStatusText(PhraseText(calc.Lang, said));
     typing_.reset();
     typed_.spaceAfter.reset();
     // What the field now holds is typed over, not beside.
@@ -210,10 +198,7 @@ void Form1Model::Recall(const Working& w) {
         SelectOperation(OperationOf(start.op));
         // A refusal is refused again over the result shown now, as the button would refuse it.
         // The entry is on the tape already.
-        WorkingSink* sink = calc.Sink;
-        calc.Sink = nullptr;
-        calc.CmdCalculate_Click();
-        calc.Sink = sink;
+        calc.Calculate();
         break;
     }
     case WorkingKind::Value:

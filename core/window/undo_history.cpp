@@ -31,28 +31,6 @@ bool SameButtons(const Toolbar& a, const Toolbar& b) {
 
 }  // namespace
 
-OperationView OperationView::Of(const WindowState& w) {
-    return {w.mnuMOA,
-            w.mnuMOS,
-            w.mnuMOM,
-            w.mnuMOD,
-            w.MOT,
-            w.fraAll_Caption,
-            w.CmdCalculate_ToolTip,
-            w.CmdCalculate_Picture};
-}
-
-void OperationView::ShowIn(WindowState& w) && {
-    w.mnuMOA = std::move(mnuMOA);
-    w.mnuMOS = std::move(mnuMOS);
-    w.mnuMOM = std::move(mnuMOM);
-    w.mnuMOD = std::move(mnuMOD);
-    w.MOT = std::move(MOT);
-    w.fraAll_Caption = std::move(fraAll_Caption);
-    w.CmdCalculate_ToolTip = std::move(CmdCalculate_ToolTip);
-    w.CmdCalculate_Picture = CmdCalculate_Picture;
-}
-
 void UndoHistory::Push(CalculatorMoment before, StepName step) {
     Bounded(undo_, Entry{std::move(before), step});
     redo_.clear();

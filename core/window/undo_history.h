@@ -12,18 +12,6 @@
 
 namespace vendilo {
 
-// What the window shows of the operation in force.
-struct OperationView {
-    MenuItem mnuMOA, mnuMOS, mnuMOM, mnuMOD;
-    Toolbar MOT;
-    std::array<std::string, 3> fraAll_Caption;
-    std::string CmdCalculate_ToolTip;
-    int CmdCalculate_Picture = 0;
-
-    static OperationView Of(const WindowState& w);
-    void ShowIn(WindowState& w) &&;
-};
-
 // The calculator at one moment with the operation as the window showed it, and which choice of
 // language their texts were written in.
 struct CalculatorMoment {

@@ -27,15 +27,26 @@ struct NumberEntry {
     int count = 0;  // of entries so far, so that two alike in a row are still two
 };
 
-struct WindowState {
+// What the window shows of the operation in force: an undo brings it back with the calculation.
+struct OperationView {
+    MenuItem mnuMOA{"&Addition", true}, mnuMOS{"&Subtraction"}, mnuMOM{"&Multiplication"},
+        mnuMOD{"&Division"};
+    Toolbar MOT;  // laid out by the window model from its table of commands
+
+    // fraAll(0) result, (1) first number, (2) second number.
+    std::array<std::string, 3> fraAll_Caption{"Sum", "1st item.", "2nd item."};
+
+    std::string CmdCalculate_ToolTip = "Calculate sum";
+    int CmdCalculate_Picture = 0;  // ilMain index, 0 for none
+};
+
+struct WindowState : OperationView {
     WindowState();
 
     std::string Caption = "Vendilo";
 
     // Menu bar.
     MenuItem mnuMO{"&Math Operation"};
-    MenuItem mnuMOA{"&Addition", true}, mnuMOS{"&Subtraction"}, mnuMOM{"&Multiplication"},
-        mnuMOD{"&Division"};
     MenuItem mnuNO{"&Number's options"}, mnuNOF{"&First Number"}, mnuNOS{"&Second number"};
     MenuItem mnuLg{"&Language"};
     MenuItem mnuEn{"&English", true}, mnuRu{"&Русский"}, mnuLt{"&Lietuviu"}, mnuDE{"&Degutch"};
@@ -51,14 +62,8 @@ struct WindowState {
     MenuItem mnuVEn, mnuVRu, mnuVLt, mnuVDe;  // captions padded in the constructor
 
     // Laid out by the window model from its table of commands.
-    Toolbar MOT, LGT;
+    Toolbar LGT;
     BandBar CBar1, CBar2;
-
-    // fraAll(0) result, (1) first number, (2) second number.
-    std::array<std::string, 3> fraAll_Caption{"Sum", "1st item.", "2nd item."};
-
-    std::string CmdCalculate_ToolTip = "Calculate sum";
-    int CmdCalculate_Picture = 0;  // ilMain index, 0 for none
 
     bool SBar1_Visible = true;
     std::array<StatusPanel, 4> Panels;  // panel 1 is Panels[0]; its text is the calculator's Status

@@ -9,6 +9,7 @@
 
 #include "core/window/form1_model.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/support/recording_port.h"
 
@@ -24,11 +25,11 @@ protected:
         port.status = [this] { return std::string(calc.Status); };
         form.Form_Load();
         form.SetPort(&port);
-        calc.StatusShown = [this](std::string_view s) {
+        form.SetStatusShown([this](std::string_view s) {
             statuses.emplace_back(s);
             if (s == test::ExpectedText(calc.Lang, "037"))
                 testsSaw.push_back(Fraction(1) + " " + Fraction(2));
-        };
+        });
     }
 
     void Enter(Field f, std::string_view text) { calc.SetText(f, text); }
@@ -68,7 +69,7 @@ protected:
     }
 
     Form1Model form;
-    CalculatorState& calc = form.calc;
+    CalculatorState& calc = Inside(form).calc;
     test::RecordingPort port;
     std::vector<std::string> statuses;  // every status text shown, in order
     std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculator_fixture.h"
+#include "tests/support/model_inside.h"
 
 namespace vendilo {
 namespace {
@@ -14,17 +15,17 @@ using test::CalculatorTest;
 TEST(StartStateTest, LoadSetsOperationLanguageAndCacheOnly) {
     Form1Model form;
     std::vector<std::string> statuses;
-    form.calc.StatusShown = [&](std::string_view s) { statuses.emplace_back(s); };
+    form.SetStatusShown([&](std::string_view s) { statuses.emplace_back(s); });
     form.Form_Load();
-    const CalculatorState& c = form.calc;
+    const CalculatorState& c = Inside(form).calc;
     EXPECT_EQ(c.Operation, Operation::Addition);
     EXPECT_EQ(c.Lang, 1);
     EXPECT_EQ((std::array<int, 4>{c.N1, c.D1, c.N2, c.D2}), (std::array<int, 4>{0, 1, 0, 1}));
     EXPECT_TRUE(statuses.empty());  // no test runs, no text is looked up
     EXPECT_EQ(c.Status, "Ready");
-    EXPECT_EQ(form.win.CmdCalculate_Picture, 1);
-    EXPECT_EQ(form.win.Panels[3].text, "En");
-    EXPECT_EQ(form.win.Panels[3].image, ImageIndex("EN"));
+    EXPECT_EQ(Inside(form).win.CmdCalculate_Picture, 1);
+    EXPECT_EQ(Inside(form).win.Panels[3].text, "En");
+    EXPECT_EQ(Inside(form).win.Panels[3].image, ImageIndex("EN"));
 }
 
 TEST_F(CalculatorTest, StartsWithBothOperandsAndTheResultAtZero) {

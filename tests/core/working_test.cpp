@@ -8,6 +8,7 @@
 
 #include "calculator_fixture.h"
 #include "core/working.h"
+#include "tests/support/model_inside.h"
 
 namespace vendilo {
 namespace {
@@ -162,8 +163,8 @@ TEST_P(ReduceConvertWorkingTest, RecordsBeforeAndAfter) {
         calc.Cmd1_Click(c.button);
         ASSERT_EQ(calc.ResultWorking.size(), 1u);  // an operand's step leaves the result's alone
     }
-    ASSERT_EQ(form.tape.Count(), c.result ? 2u : 1u);
-    const Working& w = form.tape.Entry(form.tape.Count() - 1);
+    ASSERT_EQ(Inside(form).tape.Count(), c.result ? 2u : 1u);
+    const Working& w = Inside(form).tape.Entry(Inside(form).tape.Count() - 1);
     EXPECT_EQ(WorkingText(w, 1), c.working);
     if (!c.result && !w.Refused()) {
         EXPECT_EQ(w.End(), calc.OperandTerm(1));
@@ -204,10 +205,11 @@ TEST_F(CalculatorTest, CalculationAfterACompoundResultIsOneEntry) {
     SetOperand(1, "13/6");
     calc.CmdCalculate_Click();
     calc.cmdR_Click(1);
-    const std::size_t before = form.tape.Count();
+    const std::size_t before = Inside(form).tape.Count();
     calc.CmdCalculate_Click();
-    EXPECT_EQ(form.tape.Count(), before + 1);
-    EXPECT_EQ(WorkingText(form.tape.Entry(before), 1), "13/6 + 0/1 = 13/6 + 0/6 = 13/6 = 2.1(6)");
+    EXPECT_EQ(Inside(form).tape.Count(), before + 1);
+    EXPECT_EQ(WorkingText(Inside(form).tape.Entry(before), 1),
+              "13/6 + 0/1 = 13/6 + 0/6 = 13/6 = 2.1(6)");
 }
 
 TEST_F(CalculatorTest, ResultWorkingKeepsTheCalculationAndTheLatestSteps) {

@@ -25,6 +25,7 @@
 #include "tests/support/escape.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/field_facts.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/window_probe.h"
 #include "tests/support/working_reference.h"
 #include "ui/number_field.h"
@@ -130,7 +131,7 @@ void WindowChecks::documentChanged(int i) {
         fail(std::string(kFieldNames[at]) + " took \"" +
              Escaped(NumberField::modelForm(documents_[at]).toStdString()) + "\" from \"" +
              Escaped(NumberField::modelForm(before).toStdString()) + "\", past the limit");
-    edits_[at] = Edit{documents_[at], form_.model().calc.Text(f)};
+    edits_[at] = Edit{documents_[at], Inside(form_.model()).calc.Text(f)};
 }
 
 // The model holds the canonical form of the edited text: the number that the exact reference
@@ -143,7 +144,7 @@ void WindowChecks::editHandled(int i) {
     edits_[at].reset();
     ++counts_.edits;
     const auto f = static_cast<Field>(i);
-    const std::string& model = form_.model().calc.Text(f);
+    const std::string& model = Inside(form_.model()).calc.Text(f);
     const std::string typed = NumberField::modelForm(edit.shown).toStdString();
     std::vector<std::string> allowed;
     if (edit.shown == NumberField::shownForm(probe::q(edit.modelBefore))) {
@@ -161,7 +162,7 @@ void WindowChecks::editHandled(int i) {
 }
 
 WindowChecks::Operands WindowChecks::take() const {
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     Operands o;
     o.a = {c.S1_Visible, c.txt1F_Visible, V(c.Text(Field::txt1U)), V(c.Text(Field::txt1D)),
            V(c.Text(Field::txt1F))};
@@ -190,7 +191,7 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
                Str(static_cast<std::int64_t>(want));
     if (count == 0) return {};
     const vendilo::test::ShownMessage& m = port_.messages[from];
-    const int lang = form_.model().calc.Lang;
+    const int lang = Inside(form_.model()).calc.Lang;
     if (m.text != text || m.title != Text(lang, "041") || m.icon != vendilo::MessageIcon::Error)
         return "message \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
                std::string(text) + "\"";
@@ -212,7 +213,7 @@ void WindowChecks::calculated() {
     if (!pressed_) return fail("calculation without a press of CmdCalculate");
     const Operands before = *pressed_;
     pressed_.reset();
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     const auto r = vendilo::test::School(before.operation, before.a, before.b);
     const std::string what = "calculation " + Str(before.operation) + " of " + Shown(before.a) +
                              " and " + Shown(before.b) + ": ";
@@ -280,7 +281,7 @@ void WindowChecks::operandClicked(int k, int index) {
     const Entry& is = k == 0 ? after.a : after.b;
     const std::string what =
         std::string(k == 0 ? "Cmd1" : "Cmd2") + "(" + Str(index) + ") on " + Shown(was) + ": ";
-    lastWorkingEndsIn(form_.model().calc.OperandTerm(k + 1), what);
+    lastWorkingEndsIn(Inside(form_.model()).calc.OperandTerm(k + 1), what);
     if (index == 0) {
         ++counts_.reductions;
         const std::string m = newMessages(before.messages, {});
@@ -319,7 +320,7 @@ void WindowChecks::resultClicked(int index) {
                              before.lblRD + ": ";
     const std::string m = newMessages(before.messages, {});
     if (!m.empty()) fail(what + m);
-    lastWorkingEndsIn(form_.model().calc.ResultTerm(), what);
+    lastWorkingEndsIn(Inside(form_.model()).calc.ResultTerm(), what);
     if (index == 0) {
         ++counts_.reductions;
         if (std::gcd(V(after.lblRU), V(after.lblRD)) != 1 ||
@@ -339,7 +340,7 @@ void WindowChecks::beforeEvent() {
     consumed_ = 0;
     calculatedNow_ = false;
     before_ = dump();
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     aboutBefore_ = c.AboutClicks;
     for (std::size_t i = 0; i < textsBefore_.size(); ++i)
         textsBefore_[i] = c.Text(static_cast<Field>(i));
@@ -350,7 +351,7 @@ void WindowChecks::beforeEvent() {
 }
 
 std::string WindowChecks::afterEvent(bool mustChangeNothing, bool inTape, bool undone) {
-    const auto& c = form_.model().calc;
+    const auto& c = Inside(form_.model()).calc;
     counts_.popups += port_.popups.size();
 
     // A key typed into a field can calculate too ("=", or an operation after the second number):
@@ -444,7 +445,7 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing, bool inTape, bool u
 std::vector<std::string> WindowChecks::checkFiles() {
     std::vector<std::string> refusals;
     const vendilo::Form1Model& m = form_.model();
-    const int lang = m.calc.Lang;
+    const int lang = Inside(m).calc.Lang;
     for (const DialogAnswer& answer : dialogs_.answers) {
         std::ifstream file(answer.path, std::ios::binary);
         if (answer.fails) {
@@ -485,10 +486,10 @@ void WindowChecks::checkTape(bool inTape) {
 
     const TapeWindow* window = form_.tapeWindow();
     if (!window || !window->isVisible()) return;
-    if (!inTape && tape.Revision() == tapeBefore_ && m.calc.Lang == langBefore_) return;
+    if (!inTape && tape.Revision() == tapeBefore_ && Inside(m).calc.Lang == langBefore_) return;
     ++counts_.tapeShownChecked;
     const QStringList shown = window->text()->toPlainText().split(QLatin1Char('\n'));
-    const QStringList want = probe::q(tape.Text(m.calc.Lang)).split(QLatin1Char('\n'));
+    const QStringList want = probe::q(tape.Text(Inside(m).calc.Lang)).split(QLatin1Char('\n'));
     if (shown == want) return;
     qsizetype at = 0;
     while (at < shown.size() && at < want.size() && shown[at] == want[at]) ++at;
@@ -500,8 +501,8 @@ void WindowChecks::checkTape(bool inTape) {
 
 void WindowChecks::checkModel() {
     const vendilo::Form1Model& m = form_.model();
-    const auto& c = m.calc;
-    const auto& w = m.win;
+    const auto& c = Inside(m).calc;
+    const auto& w = Inside(m).win;
     const int lang = c.Lang;
     if (lang < 1 || lang > 4) return fail("Lang " + Str(lang));
     if (static_cast<int>(c.Operation) < 1 || static_cast<int>(c.Operation) > 4)
@@ -666,7 +667,7 @@ void WindowChecks::checkModel() {
 
 void WindowChecks::checkWidgets() {
     const vendilo::Form1Model& m = form_.model();
-    const auto& c = m.calc;
+    const auto& c = Inside(m).calc;
     for (const QString& line : probe::mismatches(form_)) fail("widget: " + line.toStdString());
 
     auto shows = [this](const char* name, bool want) {
@@ -698,7 +699,7 @@ void WindowChecks::checkWidgets() {
     for (const auto& [name, caption] : labels)
         if (form_.findChild<QLabel*>(QLatin1String(name))->text() != probe::q(*caption))
             fail(std::string("widget: ") + name + " differs from the model");
-    const auto& w = m.win;
+    const auto& w = Inside(m).win;
     if (form_.menuBar()->isVisibleTo(&form_) != w.mnuMO.visible)
         fail("widget: menu bar visibility differs");
     if (form_.findChild<QTimer*>(QStringLiteral("Lint"))->isActive() != w.Lint_Enabled)
@@ -715,8 +716,8 @@ void WindowChecks::checkWidgets() {
 }
 
 std::string WindowChecks::dump() const {
-    const auto& c = form_.model().calc;
-    const auto& w = form_.model().win;
+    const auto& c = Inside(form_.model()).calc;
+    const auto& w = Inside(form_.model()).win;
     std::ostringstream out;
     for (std::size_t i = 0; i < vendilo::kFieldCount; ++i)
         out << kFieldNames[i] << "=\"" << Escaped(c.Text(static_cast<Field>(i))) << "\" ";

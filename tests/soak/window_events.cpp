@@ -19,6 +19,7 @@
 
 #include "i18n/working_texts.h"
 #include "tests/support/escape.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/window_probe.h"
 #include "ui/number_field.h"
 #include "ui/tape_window.h"
@@ -120,7 +121,7 @@ std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return name;
 }
 
-const vendilo::CalculatorState& calcOf(Form1& form) { return form.model().calc; }
+const vendilo::CalculatorState& calcOf(Form1& form) { return Inside(form.model()).calc; }
 
 // What a menu command must have done once the event is over; empty for commands not followed
 // here. The view toggles are read before the command runs.
@@ -136,19 +137,19 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
     for (auto [name, op] : kOperations)
         if (item == name)
             return [&m, op = op, item] {
-                return static_cast<int>(m.calc.Operation) == op
+                return static_cast<int>(Inside(m).calc.Operation) == op
                            ? ""
                            : item + " did not select its operation; ";
             };
     for (auto [name, lang] : kLanguages)
         if (item == name)
             return [&m, lang = lang, item] {
-                return m.calc.Lang == lang ? "" : item + " did not select its language; ";
+                return Inside(m).calc.Lang == lang ? "" : item + " did not select its language; ";
             };
     for (int i = 0; i < 8; ++i) {
         if (item != kOptions[i]) continue;
         return [&m, i, item] {
-            const auto& c = m.calc;
+            const auto& c = Inside(m).calc;
             const bool negative = i < 4 ? c.S1_Visible : c.S2_Visible;
             const bool compound = i < 4 ? c.txt1F_Visible : c.txt2F_Visible;
             const int row = i % 4;
@@ -159,7 +160,7 @@ std::function<std::string()> expectedEffect(Form1& form, const std::string& item
             return holds ? std::string() : item + " did not set its option; ";
         };
     }
-    const vendilo::WindowState& w = m.win;
+    const vendilo::WindowState& w = Inside(m).win;
     auto parts = [&w] {
         return std::array<bool, 6>{w.mnuMO.visible,
                                    w.SBar1_Visible,
@@ -861,7 +862,7 @@ bool EventSource::mousePress(SoakEvent& ev) {
         if (c.AboutClicks != want)
             ev.failure += "About count " + std::to_string(c.AboutClicks) + ", expected " +
                           std::to_string(want) + "; ";
-        if (!form_.model().win.Lint_Enabled)
+        if (!Inside(form_.model()).win.Lint_Enabled)
             ev.failure += "Alt and right press left Lint disabled; ";
     } else if (c.AboutClicks != clicksBefore) {
         ev.failure += "the About count changed; ";
@@ -875,7 +876,7 @@ bool EventSource::lintTick(SoakEvent& ev) {
     ev.what = "tick of Lint";
     QTimerEvent tick(lint->timerId());
     QCoreApplication::sendEvent(lint, &tick);
-    if (calcOf(form_).AboutClicks != 0 || form_.model().win.Lint_Enabled)
+    if (calcOf(form_).AboutClicks != 0 || Inside(form_.model()).win.Lint_Enabled)
         ev.failure += "the tick left the About count or Lint running; ";
     return true;
 }
@@ -912,7 +913,7 @@ bool EventSource::tapeAction(SoakEvent& ev) {
     switch (below(12)) {
     case 0:
         tapeButton(ev, tape->copyButton(), "Copy");
-        if (QApplication::clipboard()->text() != probe::q(t.Text(form_.model().calc.Lang)))
+        if (QApplication::clipboard()->text() != probe::q(t.Text(Inside(form_.model()).calc.Lang)))
             ev.failure += "the tape's Copy did not copy the tape; ";
         ++reached_.tapeCopies;
         return true;

@@ -11,6 +11,7 @@
 #include "tests/support/exact_reference.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/field_facts.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/working_reference.h"
 
 namespace vendilo::test {
@@ -130,7 +131,7 @@ struct ModelChecker::Snapshot {
     }
 };
 
-ModelChecker::ModelChecker() : calc_(form_.calc) {
+ModelChecker::ModelChecker() : calc_(Inside(form_).calc) {
     form_.Form_Load();
     form_.SetPort(&log_);
     for (bool& f : fresh_) f = true;  // the load handler set 0/1 0/1, matching the start texts
@@ -181,11 +182,12 @@ std::string ModelChecker::Step(const Action& a) {
     log_.Clear();
     const Snapshot before = Take();
     ++counts_.actions;
-    const std::uint64_t revision = form_.tape.Revision();
+    const std::uint64_t revision = Inside(form_).tape.Revision();
     workings_ = 0;
     Run(a, before);
-    if (form_.tape.Revision() != revision + static_cast<std::uint64_t>(workings_))
-        Fail("the tape gained " + Str(static_cast<std::int64_t>(form_.tape.Revision() - revision)) +
+    if (Inside(form_).tape.Revision() != revision + static_cast<std::uint64_t>(workings_))
+        Fail("the tape gained " +
+             Str(static_cast<std::int64_t>(Inside(form_).tape.Revision() - revision)) +
              " workings, expected " + Str(workings_));
     if (failure_.empty()) CheckInvariants();
     if (failure_.empty()) return {};
@@ -468,9 +470,9 @@ Term TermOf(const Entry& e) { return {e.negative, e.compound, e.compound ? e.w :
 
 // subject: 0 first number, 1 second number, 2 result, 3 a calculation.
 void ModelChecker::CheckWorking(const Snapshot& before, const Snapshot& after, int subject) {
-    if (form_.tape.Count() == 0) return Fail("working: the tape is empty");
+    if (Inside(form_).tape.Count() == 0) return Fail("working: the tape is empty");
     ++workings_;
-    const Working& w = form_.tape.Entry(form_.tape.Count() - 1);
+    const Working& w = Inside(form_).tape.Entry(Inside(form_).tape.Count() - 1);
     counts_.workingSteps += w.count;
 
     // It ends in what is shown.
@@ -592,7 +594,7 @@ void ModelChecker::CheckInvariants() {
 
     if (s.status != Text(lang, "036")) Fail("status \"" + s.status + "\" is not the ready text");
 
-    const WindowState& win = form_.win;
+    const WindowState& win = Inside(form_).win;
     const MenuItem* operations[4] = {&win.mnuMOA, &win.mnuMOS, &win.mnuMOM, &win.mnuMOD};
     const MenuItem* languages[4] = {&win.mnuEn, &win.mnuRu, &win.mnuLt, &win.mnuDE};
     const MenuItem* viewLanguages[4] = {&win.mnuVEn, &win.mnuVRu, &win.mnuVLt, &win.mnuVDe};

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 #include "ui/band_bar.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"
@@ -148,12 +149,14 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
         if (shown != model)
             out << QStringLiteral("%1 shows \"%2\", model \"%3\"").arg(what, shown, model);
     };
-    expect(QStringLiteral("title"), form.windowTitle(), q(m.win.Caption));
+    expect(QStringLiteral("title"), form.windowTitle(), q(Inside(m).win.Caption));
     for (const QAction* top : form.menuBar()->actions()) compareMenus(out, m, top);
     for (const QAction* item : form.viewMenu()->actions()) compareMenus(out, m, item);
 
-    const std::pair<const char*, const vendilo::Toolbar*> bars[] = {
-        {"MOT", &m.win.MOT}, {"LGT", &m.win.LGT}, {"NOFT", &m.calc.NOFT}, {"NOST", &m.calc.NOST}};
+    const std::pair<const char*, const vendilo::Toolbar*> bars[] = {{"MOT", &Inside(m).win.MOT},
+                                                                    {"LGT", &Inside(m).win.LGT},
+                                                                    {"NOFT", &Inside(m).calc.NOFT},
+                                                                    {"NOST", &Inside(m).calc.NOST}};
     for (const auto& [name, model] : bars) {
         auto* bar = form.findChild<QToolBar*>(QLatin1String(name));
         for (int i = 1; i <= model->Count(); ++i) {
@@ -169,8 +172,8 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
                    QString::number(b.image));
         }
     }
-    const std::pair<const char*, const vendilo::BandBar*> bandBars[] = {{"CBar1", &m.win.CBar1},
-                                                                        {"CBar2", &m.win.CBar2}};
+    const std::pair<const char*, const vendilo::BandBar*> bandBars[] = {
+        {"CBar1", &Inside(m).win.CBar1}, {"CBar2", &Inside(m).win.CBar2}};
     for (const auto& [name, model] : bandBars) {
         auto* bar = form.findChild<vendilo::ui::BandBar*>(QLatin1String(name));
         for (int i = 0; i < model->Count(); ++i)
@@ -182,9 +185,11 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
     for (int i = 0; i < 3; ++i)
         expect(QStringLiteral("fraAll_%1").arg(i),
                form.findChild<QGroupBox*>(QStringLiteral("fraAll_%1").arg(i))->title(),
-               q(m.win.fraAll_Caption[static_cast<std::size_t>(i)]));
+               q(Inside(m).win.fraAll_Caption[static_cast<std::size_t>(i)]));
     const std::pair<const char*, const vendilo::ButtonPair*> pairs[] = {
-        {"Cmd1", &m.calc.Cmd1}, {"Cmd2", &m.calc.Cmd2}, {"cmdR", &m.calc.cmdR}};
+        {"Cmd1", &Inside(m).calc.Cmd1},
+        {"Cmd2", &Inside(m).calc.Cmd2},
+        {"cmdR", &Inside(m).calc.cmdR}};
     for (const auto& [name, model] : pairs) {
         for (int i = 0; i < 2; ++i) {
             const QString what = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
@@ -196,21 +201,21 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
     }
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
     expect(QStringLiteral("CmdCalculate tooltip"), calculate->toolTip(),
-           tip(m.win.CmdCalculate_ToolTip));
+           tip(Inside(m).win.CmdCalculate_ToolTip));
     expect(QStringLiteral("CmdCalculate picture"), QString::number(pictureIndex(calculate->icon())),
-           QString::number(m.win.CmdCalculate_Picture));
+           QString::number(Inside(m).win.CmdCalculate_Picture));
 
     auto* status = form.findChild<vendilo::ui::StatusBar*>(QStringLiteral("SBar1"));
     expect(QStringLiteral("SBar1 shown"), QString::number(status->isVisibleTo(&form)),
-           QString::number(m.win.SBar1_Visible));
-    expect(QStringLiteral("panel 1"), status->panel(1)->text(), q(m.calc.Status));
-    expect(QStringLiteral("panel 4"), status->panel(4)->text(), q(m.win.Panels[3].text));
+           QString::number(Inside(m).win.SBar1_Visible));
+    expect(QStringLiteral("panel 1"), status->panel(1)->text(), q(Inside(m).calc.Status));
+    expect(QStringLiteral("panel 4"), status->panel(4)->text(), q(Inside(m).win.Panels[3].text));
     expect(QStringLiteral("panel 4 picture"),
            QString::number(pictureIndex(status->panel(4)->icon())),
-           QString::number(m.win.Panels[3].image));
+           QString::number(Inside(m).win.Panels[3].image));
     for (int i = 1; i <= 4; ++i)
         expect(QStringLiteral("panel %1 tooltip").arg(i), status->panel(i)->toolTip(),
-               tip(m.win.Panels[static_cast<std::size_t>(i - 1)].tooltip));
+               tip(Inside(m).win.Panels[static_cast<std::size_t>(i - 1)].tooltip));
     return out;
 }
 

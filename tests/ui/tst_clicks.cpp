@@ -201,8 +201,9 @@ void ClicksTest::aboutGestureNeedsTheStatusBarHidden() {
 
     lint->setInterval(1);  // let the tick come now
     QTRY_VERIFY(!lint->isActive());
-    QCOMPARE(f->form.model().calc.AboutClicks, 0);
+    QCOMPARE(Inside(f->form.model()).calc.AboutClicks, 0);
 }
 
 QTEST_MAIN(ClicksTest)
+#include "tests/support/model_inside.h"
 #include "tst_clicks.moc"

@@ -84,7 +84,7 @@ private:
         QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
     }
     QString result() const {
-        const vendilo::CalculatorState& c = f->form.model().calc;
+        const vendilo::CalculatorState& c = Inside(f->form.model()).calc;
         return probe::q(c.lblRU_Caption + "/" + c.lblRD_Caption);
     }
     TapeWindow* openTape() {
@@ -93,7 +93,7 @@ private:
     }
     QStringList workings() const {
         QStringList out;
-        for (const std::string& line : f->form.model().tape.Lines(1)) out << probe::q(line);
+        for (const std::string& line : Inside(f->form.model()).tape.Lines(1)) out << probe::q(line);
         return out;
     }
 
@@ -107,7 +107,7 @@ void HistoryTest::ctrlZInAFieldUndoesItsTyping() {
     QCOMPARE(field->toPlainText(), QStringLiteral("123"));
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(field->toPlainText(), QStringLiteral("0\n"));  // the start text, three keys at once
-    QCOMPARE(f->form.model().calc.Status, "Undone");
+    QCOMPARE(Inside(f->form.model()).calc.Status, "Undone");
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(field->toPlainText(), QStringLiteral("123"));
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
@@ -206,7 +206,7 @@ void HistoryTest::enterAndDoubleClickBringAnEntryBack() {
     QCOMPARE(result(), QStringLiteral("8/8"));
     QCOMPARE(f->field(Field::txt1U)->toPlainText(), QStringLiteral("1"));
     QCOMPARE(f->field(Field::txt2D)->toPlainText(), QStringLiteral("4"));
-    QCOMPARE(f->form.model().calc.Status, "Brought back from the tape");
+    QCOMPARE(Inside(f->form.model()).calc.Status, "Brought back from the tape");
     QCOMPARE(tape->text()->document()->blockCount(), 3);  // the tape does not grow
 
     // The reduction of the second number: 2/4 is brought back into it, nothing calculated.
@@ -275,7 +275,7 @@ void HistoryTest::anUnwritableFolderSaysWhyAndLosesNothing() {
                                     QStringLiteral(": Not a directory"));
     QCOMPARE(f->port.messages[0].icon, vendilo::MessageIcon::Error);
     QCOMPARE(tape->text()->toPlainText(), shown);
-    QCOMPARE(f->form.model().tape.Count(), std::size_t(1));
+    QCOMPARE(Inside(f->form.model()).tape.Count(), std::size_t(1));
     QVERIFY(!QFile::exists(files->path));
 }
 
@@ -294,7 +294,7 @@ void HistoryTest::printsTheWorkings() {
     const QString pdf = pdfText(printer.outputFileName());
     QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().TapeAsDocument().title))));
     QVERIFY(pdf.contains(QStringLiteral("Protokoll")));
-    QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().tape.Lines(4).at(0)))));
+    QVERIFY(pdf.contains(squeezed(probe::q(Inside(f->form.model()).tape.Lines(4).at(0)))));
 }
 
 // Print with the window's own dialog, which comes from the module it loads at the first Print:
@@ -330,8 +330,9 @@ void HistoryTest::printsToAFileThroughQtsDialog() {
     QCOMPARE(f->port.messages.size(), std::size_t(0));
     const QString pdf = pdfText(path);
     QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().TapeAsDocument().title))));
-    QVERIFY(pdf.contains(squeezed(probe::q(f->form.model().tape.Lines(1).at(0)))));
+    QVERIFY(pdf.contains(squeezed(probe::q(Inside(f->form.model()).tape.Lines(1).at(0)))));
 }
 
 QTEST_MAIN(HistoryTest)
+#include "tests/support/model_inside.h"
 #include "tst_history.moc"

@@ -317,7 +317,7 @@ void RoutesTest::languageRoutes() {
             pressKey(f->form, l.tableKey, ctrl);
         }
     });
-    QCOMPARE(f->form.model().calc.Lang, lang);
+    QCOMPARE(Inside(f->form.model()).calc.Lang, lang);
     QVERIFY2(shown == reference, qPrintable(probe::difference(shown, reference)));
     QVERIFY(f->port.popups.empty() || route == "view menu");
 }
@@ -501,7 +501,7 @@ void RoutesTest::textsFitTheirControls() {
     const QFontMetrics metrics(panel->font());
     QStringList texts;
     for (const char* code : {"036", "037", "038"})
-        texts << probe::q(f->form.model().calc.LangText(code));
+        texts << probe::q(Inside(f->form.model()).calc.LangText(code));
     for (vendilo::Phrase p :
          {vendilo::Phrase::PasteEmpty, vendilo::Phrase::PasteNotNumber,
           vendilo::Phrase::PasteZeroDenominator, vendilo::Phrase::PasteOutOfRange,
@@ -547,7 +547,7 @@ void RoutesTest::operationRoutes() {
     const QStringList reference = after([&] { f->action(QLatin1String(o.item))->trigger(); });
     auto* calculate = f->find<QPushButton>(QStringLiteral("CmdCalculate"));
     QCOMPARE(probe::pictureIndex(calculate->icon()), operation);
-    QCOMPARE(f->form.model().win.CmdCalculate_Picture, operation);
+    QCOMPARE(Inside(f->form.model()).win.CmdCalculate_Picture, operation);
 
     const QStringList shown = after([&] {
         if (route == "menu") {
@@ -574,7 +574,7 @@ void RoutesTest::operationRoutes() {
             clickTool(*f, "MOT", o.motKey);
         }
     });
-    QCOMPARE(static_cast<int>(f->form.model().calc.Operation), operation);
+    QCOMPARE(static_cast<int>(Inside(f->form.model()).calc.Operation), operation);
     QVERIFY2(shown == reference, qPrintable(probe::difference(shown, reference)));
     QCOMPARE(probe::pictureIndex(f->find<QPushButton>(QStringLiteral("CmdCalculate"))->icon()),
              operation);
@@ -654,4 +654,5 @@ void RoutesTest::keyboardTable() {
 }
 
 QTEST_MAIN(RoutesTest)
+#include "tests/support/model_inside.h"
 #include "tst_routes.moc"

@@ -65,7 +65,7 @@ void TypedCalculationTest::typicalCalculation() {
     f->type(Field::txt1U, QStringLiteral("1"));
     f->type(Field::txt1D, QStringLiteral("2"));
     QTest::keyClick(f->field(Field::txt1D), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(static_cast<int>(f->form.model().calc.Operation), 2);
+    QCOMPARE(static_cast<int>(Inside(f->form.model()).calc.Operation), 2);
     QVERIFY(f->checked("mnuMOS"));
     QVERIFY(!f->checked("mnuMOA"));
     QVERIFY(f->toolButton(QStringLiteral("MOT"), QStringLiteral("tbrMOS"))->isChecked());
@@ -183,4 +183,5 @@ void TypedCalculationTest::divisionByZeroShowsTheMessageAndKeepsTheResult() {
 }
 
 QTEST_MAIN(TypedCalculationTest)
+#include "tests/support/model_inside.h"
 #include "tst_typed_calculation.moc"

@@ -438,7 +438,7 @@ void ViewTest::aboutNeedsAltAndTheRightButton() {
     pressTimes(5, QPoint(200, 380), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(lint()->isActive(), timer);
     QCOMPARE(f->port.messages.size(), std::size_t(counts ? 1 : 0));
-    QCOMPARE(f->form.model().calc.AboutClicks, counts ? 5 : 0);
+    QCOMPARE(Inside(f->form.model()).calc.AboutClicks, counts ? 5 : 0);
 }
 
 void ViewTest::lintTickClearsTheCount() {
@@ -451,7 +451,7 @@ void ViewTest::lintTickClearsTheCount() {
     // The tick, now rather than in five seconds.
     QVERIFY(QMetaObject::invokeMethod(lint(), "timeout"));
     QVERIFY(!lint()->isActive());
-    QCOMPARE(f->form.model().calc.AboutClicks, 0);
+    QCOMPARE(Inside(f->form.model()).calc.AboutClicks, 0);
 
     // Four of the old period and one of the new do not add up.
     pressTimes(1, inStrip, Qt::RightButton, Qt::AltModifier);
@@ -469,7 +469,7 @@ void ViewTest::lintTickClearsTheCount() {
     QVERIFY(lint()->isActive());
     lint()->setInterval(1);
     QTRY_VERIFY(!lint()->isActive());
-    QCOMPARE(f->form.model().calc.AboutClicks, 0);
+    QCOMPARE(Inside(f->form.model()).calc.AboutClicks, 0);
 }
 
 void ViewTest::aboutMessageThroughTheRealPort() {
@@ -514,9 +514,10 @@ void ViewTest::aboutMessageThroughTheRealPort() {
     QCOMPARE(lines[6], QStringLiteral("Version: " VENDILO_RELEASE));
     QCOMPARE(lines[8], QString(45, QLatin1Char(' ')) + QStringLiteral("2003"));
     QVERIFY(tickedWhileOpen);
-    QCOMPARE(f->form.model().calc.AboutClicks, 0);
+    QCOMPARE(Inside(f->form.model()).calc.AboutClicks, 0);
     QVERIFY(!lint()->isActive());
 }
 
 QTEST_MAIN(ViewTest)
+#include "tests/support/model_inside.h"
 #include "tst_view.moc"

@@ -287,7 +287,7 @@ void WorkingTest::copyAndPasteRoundTrip() {
 
     QWidget* first = widget(QStringLiteral("fraAll_1"));
     popupFrom([&] { rightPress(first, QPoint(4, 150)); }, QStringLiteral("mnuFPaste"));
-    const vendilo::CalculatorState& c = f->form.model().calc;
+    const vendilo::CalculatorState& c = Inside(f->form.model()).calc;
     QVERIFY(c.S1_Visible);
     QVERIFY(f->field(Field::txt1F)->isVisible());
     QCOMPARE(f->field(Field::txt1F)->toPlainText(), QStringLiteral("1"));
@@ -327,7 +327,8 @@ void WorkingTest::pasteRefusalShowsWhy() {
             rightPress(widget(QStringLiteral("fraAll_2")), QPoint{4, 150});
         },
         QStringLiteral("mnuSPaste"));
-    QCOMPARE(QString::fromUtf8(f->form.model().calc.Status), QStringLiteral("Это не число"));
+    QCOMPARE(QString::fromUtf8(Inside(f->form.model()).calc.Status),
+             QStringLiteral("Это не число"));
     QCOMPARE(f->field(Field::txt2U)->toPlainText(), QStringLiteral("0"));
 }
 
@@ -362,7 +363,7 @@ void WorkingTest::tapeOpensListsAndCloses() {
     // Escape closes it and the focus goes back where it was.
     QTest::keyClick(tape()->text(), Qt::Key_Escape);
     QVERIFY(!tape()->isVisible());
-    QVERIFY(!f->form.model().win.frmTape_Visible);
+    QVERIFY(!Inside(f->form.model()).win.frmTape_Visible);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
 }
 
@@ -435,4 +436,5 @@ void WorkingTest::tapeKeepsUpPastItsLimit() {
 }
 
 QTEST_MAIN(WorkingTest)
+#include "tests/support/model_inside.h"
 #include "tst_working.moc"

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/support/recording_port.h"
 #include "tests/support/window_probe.h"
@@ -61,7 +62,9 @@ public:
     }
     QString messageText(std::size_t i) const { return probe::q(port.messages.at(i).text); }
     QString messageTitle(std::size_t i) const { return probe::q(port.messages.at(i).title); }
-    QString modelText(vendilo::Field f) const { return probe::q(form.model().calc.Text(f)); }
+    QString modelText(vendilo::Field f) const {
+        return probe::q(Inside(form.model()).calc.Text(f));
+    }
 
     // A press and release at a point of the client area, delivered to whatever control the point
     // hits, as the window system would.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -43,7 +44,7 @@ TEST_F(AboutGestureTest, TheFifthCountedPressShowsTheMessageOnce) {
     ASSERT_EQ(port.messages.size(), 1u);
     PressTimes(3, kAlt);
     EXPECT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(m.calc.AboutClicks, 8);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, 8);
 }
 
 TEST_F(AboutGestureTest, TheMessageHasItsTitleNoIconAndNineLines) {
@@ -82,7 +83,7 @@ TEST_F(AboutGestureTest, TheGestureGoesOnWhateverWasChosenInThePopup) {
     port.onPopup = [this] { m.mnuVSBar_Click(); };
     PressTimes(5, kAlt);
     EXPECT_EQ(port.messages.size(), 1u);
-    EXPECT_FALSE(m.win.SBar1_Visible);  // five toggles
+    EXPECT_FALSE(Inside(m).win.SBar1_Visible);  // five toggles
 }
 
 TEST_F(AboutGestureTest, TheLeftButtonDoesNothing) {
@@ -94,15 +95,15 @@ TEST_F(AboutGestureTest, TheLeftButtonDoesNothing) {
 
 TEST_F(AboutGestureTest, WithoutAltNothingCountsAndTheTimerStaysOff) {
     PressTimes(5, kCtrl | kShift);
-    EXPECT_EQ(m.calc.AboutClicks, 0);
-    EXPECT_FALSE(m.win.Lint_Enabled);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, 0);
+    EXPECT_FALSE(Inside(m).win.Lint_Enabled);
     EXPECT_TRUE(port.messages.empty());
 }
 
 TEST_F(AboutGestureTest, AltOutsideTheStripStartsTheTimerWithoutCounting) {
     Press(kAlt, kInX, 100);
-    EXPECT_TRUE(m.win.Lint_Enabled);
-    EXPECT_EQ(m.calc.AboutClicks, 0);
+    EXPECT_TRUE(Inside(m).win.Lint_Enabled);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, 0);
 }
 
 TEST_F(AboutGestureTest, OtherShiftKeysDoNotMatter) {
@@ -113,25 +114,25 @@ TEST_F(AboutGestureTest, OtherShiftKeysDoNotMatter) {
 TEST_F(AboutGestureTest, TheTickClearsTheCountAndStopsTheTimer) {
     PressTimes(4, kAlt);
     m.Lint_Timer();
-    EXPECT_EQ(m.calc.AboutClicks, 0);
-    EXPECT_FALSE(m.win.Lint_Enabled);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, 0);
+    EXPECT_FALSE(Inside(m).win.Lint_Enabled);
     Press();
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_TRUE(m.win.Lint_Enabled);
+    EXPECT_TRUE(Inside(m).win.Lint_Enabled);
     PressTimes(4, kAlt);
     EXPECT_EQ(port.messages.size(), 1u);
 }
 
 TEST_F(AboutGestureTest, TheCountStopsAtItsLargestValue) {
     PressTimes(600, kAlt);  // a wrapping counter would pass 5 again at 261 and 517
-    EXPECT_EQ(m.calc.AboutClicks, 255);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, 255);
     EXPECT_EQ(port.messages.size(), 1u);
 }
 
 TEST(AboutGestureWithoutPort, CountsWithoutShowingAnything) {
     Form1Model m = test::Loaded();
     for (int i = 0; i < 5; ++i) m.Form_MouseDown(kRightButton, kAlt, kInX, kInY);
-    EXPECT_EQ(m.calc.AboutClicks, 5);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, 5);
 }
 
 struct StripCase {
@@ -145,8 +146,8 @@ TEST_P(AboutStripTest, OnlyPressesStrictlyInsideTheStripCount) {
     const StripCase& c = GetParam();
     Form1Model m = test::Loaded();
     m.Form_MouseDown(kRightButton, kAlt, c.x, c.y);
-    EXPECT_EQ(m.calc.AboutClicks, c.counts ? 1 : 0);
-    EXPECT_TRUE(m.win.Lint_Enabled);
+    EXPECT_EQ(Inside(m).calc.AboutClicks, c.counts ? 1 : 0);
+    EXPECT_TRUE(Inside(m).win.Lint_Enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, AboutStripTest,

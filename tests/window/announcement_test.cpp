@@ -10,6 +10,7 @@
 
 #include "core/window/announcement.h"
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 #include "tests/window/typist.h"
@@ -262,10 +263,10 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
             m.Clipboard = &clipboard;
             m.SetPort(&port);
             if (lang == kRussian) m.Run(Command::Russian);
-            const std::uint64_t before = m.win.Announced;
+            const std::uint64_t before = Inside(m).win.Announced;
             c.steps(*this, m);
-            EXPECT_EQ(m.win.Announcement, expected);
-            EXPECT_GT(m.win.Announced, before);
+            EXPECT_EQ(Inside(m).win.Announcement, expected);
+            EXPECT_GT(Inside(m).win.Announced, before);
         }
     }
 }
@@ -278,27 +279,27 @@ TEST_F(AnnouncementTest, ALanguageIsToldByItsOwnName) {
                                                     {Command::ViewRussian, "Русский"}};
     for (const auto& [command, name] : rows) {
         m.Run(command);
-        EXPECT_EQ(m.win.Announcement, name);
+        EXPECT_EQ(Inside(m).win.Announcement, name);
     }
     m.LGT_ButtonClick("De");
-    EXPECT_EQ(m.win.Announcement, "Deutsch");
+    EXPECT_EQ(Inside(m).win.Announcement, "Deutsch");
     m.Form_KeyDown('H', kCtrl);  // the keyboard table's Russian key
-    EXPECT_EQ(m.win.Announcement, "Русский");
+    EXPECT_EQ(Inside(m).win.Announcement, "Русский");
 }
 
 TEST_F(AnnouncementTest, TheSameNewsTwiceIsToldTwice) {
     HalfMinusThreeQuarters();
-    const std::uint64_t once = m.win.Announced;
+    const std::uint64_t once = Inside(m).win.Announced;
     m.Run(Command::Calculate);
-    EXPECT_EQ(m.win.Announcement, "Result, minus two eighths");
-    EXPECT_EQ(m.win.Announced, once + 1);
+    EXPECT_EQ(Inside(m).win.Announcement, "Result, minus two eighths");
+    EXPECT_EQ(Inside(m).win.Announced, once + 1);
 }
 
 TEST_F(AnnouncementTest, ChoosingWhatIsInForceTellsNothing) {
     // Operands that differ, so that each sign or form is weighed against its own number.
     EnterOperands(m, "1/2", "3/4");
     m.Run(Command::Subtraction);
-    const std::uint64_t once = m.win.Announced;
+    const std::uint64_t once = Inside(m).win.Announced;
     m.Run(Command::Subtraction);
     m.ClickToolButton(Command::Subtraction);
     m.Run(Command::English);
@@ -306,16 +307,16 @@ TEST_F(AnnouncementTest, ChoosingWhatIsInForceTellsNothing) {
     m.Run(Command::SecondFraction);
     m.ClickToolButton(Command::SecondPositive);
     m.Form_KeyDown(kKeyF1 + 2, kCtrl);  // the first number's fraction form
-    EXPECT_EQ(m.win.Announced, once);
+    EXPECT_EQ(Inside(m).win.Announced, once);
 }
 
 TEST_F(AnnouncementTest, TypingAndTheViewTellNothing) {
-    const std::uint64_t before = m.win.Announced;
+    const std::uint64_t before = Inside(m).win.Announced;
     EnterOperands(m, "1/2", "3/4");
     m.Run(Command::ViewStatusBar);
     m.Run(Command::CopyResult);
-    EXPECT_EQ(m.win.Announced, before);
-    EXPECT_EQ(m.win.Announcement, "");
+    EXPECT_EQ(Inside(m).win.Announced, before);
+    EXPECT_EQ(Inside(m).win.Announcement, "");
 }
 
 // A refusal in each language: why, then the number that stays, never as if it were a result.
@@ -377,7 +378,7 @@ TEST(SpokenNews, HaveNoMarkThatIsReadOutInAnyLanguage) {
         m.SetPort(&port);
         m.Run(language);
         std::vector<std::string> heard;
-        auto keep = [&] { heard.push_back(m.win.Announcement); };
+        auto keep = [&] { heard.push_back(Inside(m).win.Announcement); };
         test::Typist typist(m);
         for (const std::u32string_view keys :
              {U"1 1/2-3/4=", U"*", U"1/6x3/7=", U"25/6=", U"1/2:0="}) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -24,7 +25,7 @@ TEST(CommandTable, OnlyACommandWithItsOwnCaptionHasOne) {
     for (const CommandInfo& c : Commands()) {
         if (c.caption) {
             for (int lang = kEnglish; lang <= kGerman; ++lang) {
-                m.calc.Lang = static_cast<std::int16_t>(lang);
+                Inside(m).calc.Lang = static_cast<std::int16_t>(lang);
                 EXPECT_FALSE(m.Caption(c.command).empty()) << c.menuItem << c.pushButton;
             }
         } else {
@@ -37,8 +38,8 @@ TEST(CommandTable, NoMenuItemRecordIsRefused) {
     Form1Model m = Loaded();
     EXPECT_THROW(m.Item(MenuItemRef{}), std::invalid_argument);
     EXPECT_THROW(std::as_const(m).Item(MenuItemRef{}), std::invalid_argument);
-    EXPECT_EQ(&m.Item(Info(Command::ViewMenu).item), &m.win.mnuVMenu);
-    EXPECT_EQ(&m.Item(Info(Command::FirstCompound).item), &m.calc.mnuNOFC);
+    EXPECT_EQ(&m.Item(Info(Command::ViewMenu).item), &Inside(m).win.mnuVMenu);
+    EXPECT_EQ(&m.Item(Info(Command::FirstCompound).item), &Inside(m).calc.mnuNOFC);
 }
 
 // Each toolbar as the window shows it at start: its buttons in order, with a separator ending a

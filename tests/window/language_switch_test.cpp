@@ -7,6 +7,7 @@
 #include "core/window/form1_model.h"
 #include "i18n/string_table.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -51,9 +52,9 @@ Form1Model Prepared(const LanguageCase& c) {
     Form1Model m = Loaded();
     (m.*(c.lang == kGerman ? &Form1Model::mnuRu_Click : &Form1Model::mnuDE_Click))();
     m.mnuMOS_Click();
-    m.calc.mnuNOFN_Click();
-    m.calc.mnuNOSC_Click();
-    m.calc.SetStatus("038");
+    Inside(m).calc.mnuNOFN_Click();
+    Inside(m).calc.mnuNOSC_Click();
+    Inside(m).calc.SetStatus("038");
     return m;
 }
 
@@ -63,21 +64,22 @@ TEST_P(LanguageTest, SetsTheLanguageAndEveryIndicatorOfIt) {
     const LanguageCase& c = GetParam();
     Form1Model m = Prepared(c);
     (m.*c.menu)();
-    EXPECT_EQ(m.calc.Lang, c.lang);
-    EXPECT_EQ(m.win.Caption, "Vendilo");
-    EXPECT_EQ(m.win.mnuLg.caption, c.languageTitle);
-    EXPECT_EQ(m.win.mnuV.caption, c.viewTitle);
-    EXPECT_EQ(m.win.mnuVLg.caption, c.languageTitle);
-    EXPECT_EQ(m.win.Panels[3].tooltip, c.languageTitle);
+    EXPECT_EQ(Inside(m).calc.Lang, c.lang);
+    EXPECT_EQ(Inside(m).win.Caption, "Vendilo");
+    EXPECT_EQ(Inside(m).win.mnuLg.caption, c.languageTitle);
+    EXPECT_EQ(Inside(m).win.mnuV.caption, c.viewTitle);
+    EXPECT_EQ(Inside(m).win.mnuVLg.caption, c.languageTitle);
+    EXPECT_EQ(Inside(m).win.Panels[3].tooltip, c.languageTitle);
     for (const LanguageCase& other : kCases) {
-        EXPECT_EQ((m.win.*other.menuItem).checked, other.lang == c.lang) << other.lgtKey;
-        EXPECT_EQ((m.win.*other.viewItem).checked, other.lang == c.lang) << other.lgtKey;
+        EXPECT_EQ((Inside(m).win.*other.menuItem).checked, other.lang == c.lang) << other.lgtKey;
+        EXPECT_EQ((Inside(m).win.*other.viewItem).checked, other.lang == c.lang) << other.lgtKey;
     }
-    for (int i = 1; i <= m.win.LGT.Count(); ++i)
-        EXPECT_EQ(m.win.LGT.Button(i).pressed, m.win.LGT.Button(i).key == c.lgtKey) << i;
-    EXPECT_EQ(m.win.Panels[3].image, ImageIndex(c.imageKey));
-    EXPECT_EQ(m.win.Panels[3].text, c.panelText);
-    EXPECT_EQ(m.calc.Status, test::ExpectedText(c.lang, "036"));
+    for (int i = 1; i <= Inside(m).win.LGT.Count(); ++i)
+        EXPECT_EQ(Inside(m).win.LGT.Button(i).pressed, Inside(m).win.LGT.Button(i).key == c.lgtKey)
+            << i;
+    EXPECT_EQ(Inside(m).win.Panels[3].image, ImageIndex(c.imageKey));
+    EXPECT_EQ(Inside(m).win.Panels[3].text, c.panelText);
+    EXPECT_EQ(Inside(m).calc.Status, test::ExpectedText(c.lang, "036"));
 }
 
 TEST_P(LanguageTest, EveryRouteLeavesTheSameState) {
@@ -105,8 +107,8 @@ TEST_P(LanguageTest, EveryRouteLeavesTheSameState) {
 TEST_P(LanguageTest, ChangesNothingButTexts) {
     const LanguageCase& c = GetParam();
     Form1Model m = Prepared(c);
-    m.calc.SetText(Field::txt1U, "5");
-    m.calc.SetText(Field::txt1D, "10");
+    Inside(m).calc.SetText(Field::txt1U, "5");
+    Inside(m).calc.SetText(Field::txt1D, "10");
     const std::string before = Snapshot(m);
     (m.*c.menu)();
     for (const std::string& name : test::ChangedNames(before, Snapshot(m))) {
@@ -129,24 +131,25 @@ TEST_P(LanguageTest, ChangesNothingButTexts) {
 
 TEST_P(LanguageTest, LeavesTheLanguageItemsAndLanguageTooltipsAsLaidOut) {
     const LanguageCase& c = GetParam();
-    const WindowState layout = Form1Model().win;
+    const WindowState layout = Inside(Form1Model()).win;
     Form1Model m = Prepared(c);
     (m.*c.menu)();
     for (const LanguageCase& other : kCases) {
-        EXPECT_EQ((m.win.*other.menuItem).caption, (layout.*other.menuItem).caption);
-        EXPECT_EQ((m.win.*other.viewItem).caption, (layout.*other.viewItem).caption);
+        EXPECT_EQ((Inside(m).win.*other.menuItem).caption, (layout.*other.menuItem).caption);
+        EXPECT_EQ((Inside(m).win.*other.viewItem).caption, (layout.*other.viewItem).caption);
     }
-    for (int i = 1; i <= m.win.LGT.Count(); ++i)
-        EXPECT_EQ(m.win.LGT.Button(i).tooltip, layout.LGT.Button(i).tooltip);
+    for (int i = 1; i <= Inside(m).win.LGT.Count(); ++i)
+        EXPECT_EQ(Inside(m).win.LGT.Button(i).tooltip, layout.LGT.Button(i).tooltip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(Language, NoViewItemIsCheckedBeforeTheFirstChoice) {
     Form1Model m = Loaded();
-    for (const LanguageCase& c : kCases) EXPECT_FALSE((m.win.*c.viewItem).checked) << c.lgtKey;
+    for (const LanguageCase& c : kCases)
+        EXPECT_FALSE((Inside(m).win.*c.viewItem).checked) << c.lgtKey;
     m.mnuEn_Click();  // already the language, yet its view item is checked now
-    EXPECT_TRUE(m.win.mnuVEn.checked);
+    EXPECT_TRUE(Inside(m).win.mnuVEn.checked);
 }
 
 class UnknownLgtKeyTest : public ::testing::TestWithParam<std::string_view> {};
@@ -154,7 +157,7 @@ class UnknownLgtKeyTest : public ::testing::TestWithParam<std::string_view> {};
 TEST_P(UnknownLgtKeyTest, DoesNothing) {
     Form1Model m = Loaded();
     m.mnuLt_Click();
-    m.calc.SetStatus("038");
+    Inside(m).calc.SetStatus("038");
     const std::string before = Snapshot(m);
     m.LGT_ButtonClick(GetParam());
     EXPECT_EQ(Snapshot(m), before);

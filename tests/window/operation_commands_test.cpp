@@ -8,6 +8,7 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/string_table.h"
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -43,11 +44,11 @@ Form1Model Prepared(const OperationCase& c) {
     Form1Model m = Loaded();
     m.mnuRu_Click();
     (m.*kOperations[static_cast<std::size_t>(c.operation % 4)].menu)();
-    m.calc.SetText(Field::txt1U, "1");
-    m.calc.SetText(Field::txt1D, "2");
-    m.calc.SetText(Field::txt2U, "1");
-    m.calc.SetText(Field::txt2D, "3");
-    m.calc.CmdCalculate_Click();
+    Inside(m).calc.SetText(Field::txt1U, "1");
+    Inside(m).calc.SetText(Field::txt1D, "2");
+    Inside(m).calc.SetText(Field::txt2U, "1");
+    Inside(m).calc.SetText(Field::txt2D, "3");
+    Inside(m).calc.CmdCalculate_Click();
     return m;
 }
 
@@ -57,12 +58,14 @@ TEST_P(OperationTest, SetsTheOperationAndEveryMirrorOfIt) {
     const OperationCase& c = GetParam();
     Form1Model m = Prepared(c);
     (m.*c.menu)();
-    EXPECT_EQ(static_cast<int>(m.calc.Operation), c.operation);
+    EXPECT_EQ(static_cast<int>(Inside(m).calc.Operation), c.operation);
     for (const OperationCase& other : kOperations)
-        EXPECT_EQ((m.win.*other.item).checked, other.operation == c.operation) << other.motKey;
-    for (int i = 1; i <= m.win.MOT.Count(); ++i)
-        EXPECT_EQ(m.win.MOT.Button(i).pressed, m.win.MOT.Button(i).key == c.motKey) << i;
-    EXPECT_EQ(m.win.CmdCalculate_Picture, c.operation);
+        EXPECT_EQ((Inside(m).win.*other.item).checked, other.operation == c.operation)
+            << other.motKey;
+    for (int i = 1; i <= Inside(m).win.MOT.Count(); ++i)
+        EXPECT_EQ(Inside(m).win.MOT.Button(i).pressed, Inside(m).win.MOT.Button(i).key == c.motKey)
+            << i;
+    EXPECT_EQ(Inside(m).win.CmdCalculate_Picture, c.operation);
 }
 
 TEST_P(OperationTest, TouchesNothingButTheOperationItsMirrorsAndTexts) {
@@ -125,10 +128,10 @@ Form1Model Started(Start start) {
     } else {
         m.mnuRu_Click();
         m.mnuMOD_Click();
-        m.calc.mnuNOFN_Click();
-        m.calc.mnuNOFC_Click();
-        m.calc.mnuNOSN_Click();
-        m.calc.mnuNOSC_Click();
+        Inside(m).calc.mnuNOFN_Click();
+        Inside(m).calc.mnuNOFC_Click();
+        Inside(m).calc.mnuNOSN_Click();
+        Inside(m).calc.mnuNOSC_Click();
     }
     return m;
 }
@@ -168,18 +171,25 @@ void ExpectRoutedTo(Start start, Handler expected, const std::function<void(Form
 }
 
 const KeyCase kKeys[] = {
-    {"CtrlF1", kKeyF1, kCtrl, Start::Flipped, [](Form1Model& m) { m.calc.mnuNOFP_Click(); }},
-    {"CtrlF2", kKeyF1 + 1, kCtrl, Start::Plain, [](Form1Model& m) { m.calc.mnuNOFN_Click(); }},
-    {"CtrlF3", kKeyF1 + 2, kCtrl, Start::Flipped, [](Form1Model& m) { m.calc.mnuNOFF_Click(); }},
-    {"CtrlF4", kKeyF4, kCtrl, Start::Plain, [](Form1Model& m) { m.calc.mnuNOFC_Click(); }},
-    {"ShiftF1", kKeyF1, kShift, Start::Flipped, [](Form1Model& m) { m.calc.mnuNOSP_Click(); }},
-    {"ShiftF2", kKeyF1 + 1, kShift, Start::Plain, [](Form1Model& m) { m.calc.mnuNOSN_Click(); }},
-    {"ShiftF3", kKeyF1 + 2, kShift, Start::Flipped, [](Form1Model& m) { m.calc.mnuNOSF_Click(); }},
-    {"ShiftF4", kKeyF4, kShift, Start::Plain, [](Form1Model& m) { m.calc.mnuNOSC_Click(); }},
+    {"CtrlF1", kKeyF1, kCtrl, Start::Flipped,
+     [](Form1Model& m) { Inside(m).calc.mnuNOFP_Click(); }},
+    {"CtrlF2", kKeyF1 + 1, kCtrl, Start::Plain,
+     [](Form1Model& m) { Inside(m).calc.mnuNOFN_Click(); }},
+    {"CtrlF3", kKeyF1 + 2, kCtrl, Start::Flipped,
+     [](Form1Model& m) { Inside(m).calc.mnuNOFF_Click(); }},
+    {"CtrlF4", kKeyF4, kCtrl, Start::Plain, [](Form1Model& m) { Inside(m).calc.mnuNOFC_Click(); }},
+    {"ShiftF1", kKeyF1, kShift, Start::Flipped,
+     [](Form1Model& m) { Inside(m).calc.mnuNOSP_Click(); }},
+    {"ShiftF2", kKeyF1 + 1, kShift, Start::Plain,
+     [](Form1Model& m) { Inside(m).calc.mnuNOSN_Click(); }},
+    {"ShiftF3", kKeyF1 + 2, kShift, Start::Flipped,
+     [](Form1Model& m) { Inside(m).calc.mnuNOSF_Click(); }},
+    {"ShiftF4", kKeyF4, kShift, Start::Plain,
+     [](Form1Model& m) { Inside(m).calc.mnuNOSC_Click(); }},
     {"CtrlShiftF1IsTheFirstNumber", kKeyF1, kCtrl | kShift, Start::Flipped,
-     [](Form1Model& m) { m.calc.mnuNOFP_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOFP_Click(); }},
     {"CtrlShiftF4IsTheFirstNumber", kKeyF4, kCtrl | kShift, Start::Plain,
-     [](Form1Model& m) { m.calc.mnuNOFC_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOFC_Click(); }},
     {"F1Alone", kKeyF1, 0, Start::Flipped, nullptr},
     {"F2Alone", kKeyF1 + 1, 0, Start::Plain, nullptr},
     {"F3Alone", kKeyF1 + 2, 0, Start::Flipped, nullptr},
@@ -235,8 +245,8 @@ TEST(KeyTable, TheItemChosenInThePopupRunsBeforeTheKeyHandlerReturns) {
     m.SetPort(&port);
     port.onPopup = [&m] { m.mnuVMenu_Click(); };
     m.Form_KeyDown(kKeyAlt, kAlt);
-    EXPECT_FALSE(m.win.mnuMO.visible);
-    EXPECT_FALSE(m.win.mnuVMenu.checked);
+    EXPECT_FALSE(Inside(m).win.mnuMO.visible);
+    EXPECT_FALSE(Inside(m).win.mnuVMenu.checked);
 }
 
 TEST(KeyTable, OtherKeysOpenNoPopup) {
@@ -276,24 +286,24 @@ const ButtonCase kButtons[] = {
     {"MotOptionKey", Bar::MOT, "tbrPos", Start::Flipped, nullptr},
     {"MotSeparator", Bar::MOT, "", Start::Plain, nullptr},
     {"NoftPositive", Bar::NOFT, "tbrPos", Start::Flipped,
-     [](Form1Model& m) { m.calc.mnuNOFP_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOFP_Click(); }},
     {"NoftNegative", Bar::NOFT, "tbrNeg", Start::Plain,
-     [](Form1Model& m) { m.calc.mnuNOFN_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOFN_Click(); }},
     {"NoftFraction", Bar::NOFT, "tbrFra", Start::Flipped,
-     [](Form1Model& m) { m.calc.mnuNOFF_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOFF_Click(); }},
     {"NoftCompound", Bar::NOFT, "tbrCom", Start::Plain,
-     [](Form1Model& m) { m.calc.mnuNOFC_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOFC_Click(); }},
     {"NoftWrongCase", Bar::NOFT, "tbrneg", Start::Plain, nullptr},
     {"NoftSeparator", Bar::NOFT, "", Start::Plain, nullptr},
     {"NoftOperationKey", Bar::NOFT, "tbrMOM", Start::Plain, nullptr},
     {"NostPositive", Bar::NOST, "tbrPos", Start::Flipped,
-     [](Form1Model& m) { m.calc.mnuNOSP_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOSP_Click(); }},
     {"NostNegative", Bar::NOST, "tbrNeg", Start::Plain,
-     [](Form1Model& m) { m.calc.mnuNOSN_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOSN_Click(); }},
     {"NostFraction", Bar::NOST, "tbrFra", Start::Flipped,
-     [](Form1Model& m) { m.calc.mnuNOSF_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOSF_Click(); }},
     {"NostCompound", Bar::NOST, "tbrCom", Start::Plain,
-     [](Form1Model& m) { m.calc.mnuNOSC_Click(); }},
+     [](Form1Model& m) { Inside(m).calc.mnuNOSC_Click(); }},
     {"NostWrongCase", Bar::NOST, "TbrCom", Start::Plain, nullptr},
     {"NostTrailingSpace", Bar::NOST, "tbrCom ", Start::Plain, nullptr},
 };

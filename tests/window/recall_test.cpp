@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/support/snapshot_filter.h"
 #include "tests/window/model_fixture.h"
@@ -65,14 +66,14 @@ TEST_P(RecallCalculation, PutsOperandsAndOperationBackAndCalculatesAgain) {
     m.Run(c.operation);
     m.Run(Command::Calculate);
     const std::string calculated = Snapshot(m);
-    const std::size_t entry = m.tape.Count() - 1;
+    const std::size_t entry = Inside(m).tape.Count() - 1;
     Disturb(m);
-    const std::size_t tapeCount = m.tape.Count(), depth = m.History().UndoDepth();
+    const std::size_t tapeCount = Inside(m).tape.Count(), depth = m.History().UndoDepth();
     port.Clear();
 
     m.RecallTapeEntry(entry);
     EXPECT_EQ(Differences(calculated, Snapshot(m)), std::vector<std::string>{});
-    EXPECT_EQ(m.tape.Count(), tapeCount);
+    EXPECT_EQ(Inside(m).tape.Count(), tapeCount);
     EXPECT_EQ(m.History().UndoDepth(), depth + 1);
     EXPECT_TRUE(port.messages.empty());
 }
@@ -93,7 +94,7 @@ protected:
 TEST_F(Recall, AnOperandsReductionBringsBackTheNumberItStartedFrom) {
     const std::string before = Snapshot(m);
     m.Run(Command::FirstReduce);
-    const std::size_t entry = m.tape.Count() - 1;
+    const std::size_t entry = Inside(m).tape.Count() - 1;
     EnterOperand(m, 1, "-1 5/9");
     m.RecallTapeEntry(entry);
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
@@ -103,10 +104,11 @@ TEST_F(Recall, TheResultsConversionsBringBackTheResultInTheFormItHad) {
     m.Run(Command::ResultConvert);  // 28/8 = 3 4/8
     m.Run(Command::ResultReduce);   // 3 1/2
     m.Run(Command::ResultConvert);  // 7/2
-    const std::size_t toCompound = m.tape.Count() - 3, toFraction = m.tape.Count() - 1;
+    const std::size_t toCompound = Inside(m).tape.Count() - 3,
+                      toFraction = Inside(m).tape.Count() - 1;
 
     m.RecallTapeEntry(toFraction);
-    const CalculatorState& c = m.calc;
+    const CalculatorState& c = Inside(m).calc;
     EXPECT_TRUE(c.lblRF_Visible);
     EXPECT_EQ(c.lblRF_Caption + " " + c.lblRU_Caption + "/" + c.lblRD_Caption, "3 1/2");
     EXPECT_EQ(c.cmdR.Enabled, (std::array{false, true}));
@@ -133,10 +135,10 @@ TEST(RecallRefused, RefusesAgainOverTheResultAsItNowStands) {
     EnterOperand(m, 2, "0/1");
     m.Run(Command::Division);
     m.Run(Command::Calculate);
-    const std::size_t entry = m.tape.Count() - 1;
-    ASSERT_TRUE(m.tape.Entry(entry).Refused());
+    const std::size_t entry = Inside(m).tape.Count() - 1;
+    ASSERT_TRUE(Inside(m).tape.Entry(entry).Refused());
     Disturb(m);  // 5 2/9 + (−8/3) = 69/27, converted to 2 15/27
-    const CalculatorState& c = m.calc;
+    const CalculatorState& c = Inside(m).calc;
     ASSERT_EQ(c.lblRF_Caption + " " + c.lblRU_Caption + "/" + c.lblRD_Caption, "2 15/27");
     port.Clear();
 
@@ -154,9 +156,32 @@ TEST(RecallRefused, RefusesAgainOverTheResultAsItNowStands) {
               "kept its value: 69/27 = 2.(5)");
 }
 
+// The recall calculates again without telling the tape; the calculator it leaves, and the one
+// its undo and redo bring back, tell the tape of what comes next.
+TEST_F(Recall, AnUndoneAndRedoneRecallLeavesTheCalculatorTellingTheTape) {
+    const std::size_t entry = Inside(m).tape.Count() - 1;  // 4/8 + 3/1
+    EnterOperand(m, 1, "-1 5/9");
+    const std::string before = Snapshot(m);
+    m.RecallTapeEntry(entry);
+    const std::string recalled = Snapshot(m);
+    const std::size_t count = Inside(m).tape.Count();
+
+    m.Undo();
+    EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
+    m.Redo();
+    EXPECT_EQ(Differences(recalled, Snapshot(m)), std::vector<std::string>{});
+    m.Run(Command::FirstReduce);  // 4/8 = 1/2
+    EXPECT_EQ(Inside(m).tape.Count(), count + 1);
+
+    m.Undo();
+    m.Undo();
+    m.Run(Command::Calculate);  // -1 5/9 + 3/1
+    EXPECT_EQ(Inside(m).tape.Count(), count + 2);
+}
+
 TEST_F(Recall, AnEntryThatIsNoLongerOnTheTapeDoesNothing) {
     const std::string before = Snapshot(m);
-    m.RecallTapeEntry(m.tape.Count());
+    m.RecallTapeEntry(Inside(m).tape.Count());
     m.TapeClear();
     m.RecallTapeEntry(0);
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});

@@ -5,6 +5,7 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/entry_notes.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 
@@ -29,10 +30,10 @@ protected:
     void Calculate(std::string_view first, void (Form1Model::*op)(), std::string_view second) {
         EnterOperands(m, first, second);
         (m.*op)();
-        m.calc.CmdCalculate_Click();
+        Inside(m).calc.CmdCalculate_Click();
     }
 
-    std::string Operand(int k) const { return ShownOperand(m.calc, k); }
+    std::string Operand(int k) const { return ShownOperand(Inside(m).calc, k); }
 
     Form1Model m;
     StringClipboard clipboard;
@@ -41,25 +42,25 @@ protected:
 
 TEST_F(ResultCommandsTest, CopyResultWritesPlainText) {
     Calculate("1/2", &Form1Model::mnuMOS_Click, "3/4");
-    m.calc.cmdR_Click(0);
+    Inside(m).calc.cmdR_Click(0);
     m.CopyResult();
     EXPECT_EQ(clipboard.text, "-1/4");
 
     Calculate("7/4", &Form1Model::mnuMOS_Click, "7/2");  // 7/4 − 7/2 = −14/8
-    m.calc.cmdR_Click(0);
-    m.calc.cmdR_Click(1);
+    Inside(m).calc.cmdR_Click(0);
+    Inside(m).calc.cmdR_Click(1);
     m.CopyResult();
     EXPECT_EQ(clipboard.text, "-1 3/4");
 
     Calculate("10/2", &Form1Model::mnuMOM_Click, "1/1");
-    m.calc.cmdR_Click(0);
+    Inside(m).calc.cmdR_Click(0);
     m.CopyResult();
     EXPECT_EQ(clipboard.text, "5");
 }
 
 TEST_F(ResultCommandsTest, CopyWorkingWritesEveryLineOfTheTooltip) {
     Calculate("1/2", &Form1Model::mnuMOS_Click, "3/4");
-    m.calc.cmdR_Click(0);
+    Inside(m).calc.cmdR_Click(0);
     m.CopyWorking();
     EXPECT_EQ(clipboard.text,
               "1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25\n"
@@ -83,19 +84,20 @@ TEST_P(UseResultTest, WritesThroughTheTextRule) {
     const UseCase& c = GetParam();
     if (c.result == "-2 1/6") {
         Calculate("-13/6", &Form1Model::mnuMOA_Click, "0/1");
-        m.calc.cmdR_Click(1);
+        Inside(m).calc.cmdR_Click(1);
     } else {
         Calculate("6/8", &Form1Model::mnuMOM_Click, "1/1");  // 6/8
     }
     // The other operand in the other form first, so the form has to change.
-    if (c.operand == 1 && c.result == "6/8") m.calc.mnuNOFC_Click();
+    if (c.operand == 1 && c.result == "6/8") Inside(m).calc.mnuNOFC_Click();
     (m.*c.use)();
     EXPECT_EQ(Operand(c.operand), c.shown);
-    const ButtonPair& pair = c.operand == 1 ? m.calc.Cmd1 : m.calc.Cmd2;
+    const ButtonPair& pair = c.operand == 1 ? Inside(m).calc.Cmd1 : Inside(m).calc.Cmd2;
     EXPECT_EQ(pair.Enabled, c.buttons);
-    EXPECT_EQ(c.operand == 1 ? m.calc.FirstCompound : m.calc.SecondCompound, c.result == "-2 1/6");
-    EXPECT_EQ(m.calc.Status, "Ready");
-    const std::int32_t n = c.operand == 1 ? m.calc.N1 : m.calc.N2;
+    EXPECT_EQ(c.operand == 1 ? Inside(m).calc.FirstCompound : Inside(m).calc.SecondCompound,
+              c.result == "-2 1/6");
+    EXPECT_EQ(Inside(m).calc.Status, "Ready");
+    const std::int32_t n = c.operand == 1 ? Inside(m).calc.N1 : Inside(m).calc.N2;
     EXPECT_EQ(n, c.result == "6/8" ? 6 : 1);  // the cache follows the field
 }
 
@@ -109,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultCommandsTest, CopyAndPasteRoundTrip) {
     Calculate("13/6", &Form1Model::mnuMOS_Click, "1/1");  // 13/6 − 1/1 = 7/6
-    m.calc.cmdR_Click(1);
+    Inside(m).calc.cmdR_Click(1);
     m.CopyResult();
     ASSERT_EQ(clipboard.text, "1 1/6");
     m.PasteIntoSecond();
     EXPECT_EQ(Operand(2), "1 1/6");
-    m.calc.mnuNOFN_Click();
+    Inside(m).calc.mnuNOFN_Click();
     m.CopyResult();
     m.PasteIntoFirst();
     EXPECT_EQ(Operand(1), "1 1/6");  // the sign comes from the clipboard
@@ -131,7 +133,7 @@ TEST_P(PasteIntoOperandTest, WritesWhatItReads) {
     clipboard.text = GetParam().clipboard;
     m.PasteIntoFirst();
     EXPECT_EQ(Operand(1), GetParam().shown);
-    EXPECT_EQ(m.calc.Status, "Ready");
+    EXPECT_EQ(Inside(m).calc.Status, "Ready");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,16 +156,16 @@ TEST_P(PasteRefusalTest, SaysWhyAndChangesNothingElse) {
     void (Form1Model::*languages[])() = {&Form1Model::mnuEn_Click, &Form1Model::mnuRu_Click,
                                          &Form1Model::mnuLt_Click, &Form1Model::mnuDE_Click};
     (m.*languages[c.lang - 1])();
-    m.calc.SetText(Field::txt2U, "5");
+    Inside(m).calc.SetText(Field::txt2U, "5");
     clipboard.text = c.clipboard;
     const std::string before = Snapshot(m);
     m.PasteIntoSecond();
-    EXPECT_EQ(m.calc.Status, c.status);
+    EXPECT_EQ(Inside(m).calc.Status, c.status);
     EXPECT_EQ(ChangedNames(before, Snapshot(m)),
               (std::vector<std::string>{"Status", "LastEntry.operand", "LastEntry.outcome",
                                         "LastEntry.count", "Announcement", "Announced"}));
-    EXPECT_EQ(m.win.LastEntry.outcome, EntryOutcome::Refused);
-    EXPECT_EQ(m.win.Announcement, c.status);  // told to a screen reader too
+    EXPECT_EQ(Inside(m).win.LastEntry.outcome, EntryOutcome::Refused);
+    EXPECT_EQ(Inside(m).win.Announcement, c.status);  // told to a screen reader too
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,12 +216,12 @@ TEST_P(PasteEntryTest, EntersWhatItStandsFor) {
     clipboard.text = c.clipboard;
     m.PasteIntoFirst();
     EXPECT_EQ(Operand(1), c.shown);
-    EXPECT_EQ(m.calc.Status, c.status);
-    EXPECT_EQ(m.win.LastEntry.operand, 1);
-    EXPECT_NE(m.win.LastEntry.outcome, EntryOutcome::Refused);
+    EXPECT_EQ(Inside(m).calc.Status, c.status);
+    EXPECT_EQ(Inside(m).win.LastEntry.operand, 1);
+    EXPECT_NE(Inside(m).win.LastEntry.outcome, EntryOutcome::Refused);
     // A note is told to a screen reader after the number.
-    if (c.status != m.calc.LangText("036")) {
-        EXPECT_TRUE(m.win.Announcement.ends_with(". " + std::string(c.status)));
+    if (c.status != Inside(m).calc.LangText("036")) {
+        EXPECT_TRUE(Inside(m).win.Announcement.ends_with(". " + std::string(c.status)));
     }
 }
 
@@ -295,11 +297,11 @@ TEST_P(PasteAtTheLimitTest, EntersWhatFits) {
     clipboard.text = c.clipboard;
     m.PasteIntoFirst();
     EXPECT_EQ(Operand(1), c.shown);
-    EXPECT_EQ(m.win.LastEntry.outcome, c.outcome);
-    EXPECT_EQ(m.win.LastEntry.operand, 1);
-    EXPECT_EQ(m.calc.Status, c.outcome == EntryOutcome::InLowestTerms
-                                 ? EntryNoteText(c.lang, EntryNote::InLowestTerms)
-                                 : m.calc.LangText("036"));
+    EXPECT_EQ(Inside(m).win.LastEntry.outcome, c.outcome);
+    EXPECT_EQ(Inside(m).win.LastEntry.operand, 1);
+    EXPECT_EQ(Inside(m).calc.Status, c.outcome == EntryOutcome::InLowestTerms
+                                         ? EntryNoteText(c.lang, EntryNote::InLowestTerms)
+                                         : Inside(m).calc.LangText("036"));
 }
 
 constexpr EntryOutcome kEntered = EntryOutcome::Entered, kLowest = EntryOutcome::InLowestTerms;
@@ -332,13 +334,13 @@ class UseAtTheLimitTest : public ResultCommandsTest,
 TEST_P(UseAtTheLimitTest, EntersWhatFits) {
     const UseAtTheLimitCase& c = GetParam();
     Calculate(c.first, &Form1Model::mnuMOM_Click, c.second);
-    m.calc.SetText(Field::txt2U, "5");
-    m.calc.SetText(Field::txt2D, "7");
+    Inside(m).calc.SetText(Field::txt2U, "5");
+    Inside(m).calc.SetText(Field::txt2D, "7");
     m.UseResultAsSecond();
     EXPECT_EQ(Operand(2), c.shown);
-    EXPECT_EQ(m.win.LastEntry.outcome, c.outcome);
-    EXPECT_EQ(m.win.LastEntry.operand, 2);
-    EXPECT_EQ(m.calc.Status, c.status);
+    EXPECT_EQ(Inside(m).win.LastEntry.outcome, c.outcome);
+    EXPECT_EQ(Inside(m).win.LastEntry.operand, 2);
+    EXPECT_EQ(Inside(m).calc.Status, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,20 +359,20 @@ TEST_F(ResultCommandsTest, WithoutAClipboardNothingHappens) {
     m.Clipboard = nullptr;
     m.CopyResult();
     m.PasteIntoFirst();
-    EXPECT_EQ(m.calc.Status, "Nothing to paste");
+    EXPECT_EQ(Inside(m).calc.Status, "Nothing to paste");
 }
 
 TEST_F(ResultCommandsTest, TapeCommands) {
     Calculate("1/2", &Form1Model::mnuMOA_Click, "1/3");
     m.ShowTape();
-    EXPECT_TRUE(m.win.frmTape_Visible);
+    EXPECT_TRUE(Inside(m).win.frmTape_Visible);
     m.TapeCopy();
     EXPECT_EQ(clipboard.text, "1/2 + 1/3 = 3/6 + 2/6 = 5/6 = 0.8(3)");
     m.TapeClear();
     m.TapeCopy();
     EXPECT_EQ(clipboard.text, "");
     m.TapeClosed();
-    EXPECT_FALSE(m.win.frmTape_Visible);
+    EXPECT_FALSE(Inside(m).win.frmTape_Visible);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -15,11 +16,11 @@ using test::Snapshot;
 // A model with a calculation behind it, so the working and the tape hold something.
 Form1Model Calculated() {
     Form1Model m = Loaded();
-    m.calc.SetText(Field::txt1U, "1");
-    m.calc.SetText(Field::txt1D, "2");
-    m.calc.SetText(Field::txt2U, "1");
-    m.calc.SetText(Field::txt2D, "3");
-    m.calc.CmdCalculate_Click();
+    Inside(m).calc.SetText(Field::txt1U, "1");
+    Inside(m).calc.SetText(Field::txt1D, "2");
+    Inside(m).calc.SetText(Field::txt2U, "1");
+    Inside(m).calc.SetText(Field::txt2D, "3");
+    Inside(m).calc.CmdCalculate_Click();
     return m;
 }
 
@@ -30,14 +31,18 @@ struct PartCase {
 };
 
 const PartCase kParts[] = {
-    {"tape entry", [](Form1Model& m) { m.tape.Record(m.calc.ResultWorking.front()); }, "Tape"},
-    {"tape cleared", [](Form1Model& m) { m.tape.Clear(); }, "Tape"},
-    {"working cleared", [](Form1Model& m) { m.calc.ResultWorking.clear(); }, "ResultWorking"},
-    {"working step", [](Form1Model& m) { m.calc.ResultWorking.front().steps[0].a.numerator = 9; },
+    {"tape entry",
+     [](Form1Model& m) { Inside(m).tape.Record(Inside(m).calc.ResultWorking.front()); }, "Tape"},
+    {"tape cleared", [](Form1Model& m) { Inside(m).tape.Clear(); }, "Tape"},
+    {"working cleared", [](Form1Model& m) { Inside(m).calc.ResultWorking.clear(); },
      "ResultWorking"},
-    {"working revision", [](Form1Model& m) { ++m.calc.ResultWorkingRevision; }, "ResultWorking"},
-    {"field", [](Form1Model& m) { m.calc.SetText(Field::txt2F, "4"); }, "txt2F"},
-    {"window", [](Form1Model& m) { m.win.frmTape_Visible = true; }, "frmTape"},
+    {"working step",
+     [](Form1Model& m) { Inside(m).calc.ResultWorking.front().steps[0].a.numerator = 9; },
+     "ResultWorking"},
+    {"working revision", [](Form1Model& m) { ++Inside(m).calc.ResultWorkingRevision; },
+     "ResultWorking"},
+    {"field", [](Form1Model& m) { Inside(m).calc.SetText(Field::txt2F, "4"); }, "txt2F"},
+    {"window", [](Form1Model& m) { Inside(m).win.frmTape_Visible = true; }, "frmTape"},
 };
 
 class SnapshotPart : public ::testing::TestWithParam<PartCase> {};
@@ -64,7 +69,7 @@ TEST(Snapshot, AViewToggleThatAlsoClearedTheTapeWouldBeCaught) {
     Form1Model m = Calculated();
     const std::string before = Snapshot(m);
     m.mnuVSBar_Click();
-    m.tape.Clear();
+    Inside(m).tape.Clear();
     m.mnuVSBar_Click();
     EXPECT_NE(Snapshot(m), before);
 }
@@ -72,7 +77,7 @@ TEST(Snapshot, AViewToggleThatAlsoClearedTheTapeWouldBeCaught) {
 TEST(Snapshot, LinesOfTheWorkingAndTapeAreComparedByName) {
     Form1Model m = Calculated();
     const std::string before = Snapshot(m);
-    m.calc.cmdR_Click(1);  // the working and the tape gain a line each
+    Inside(m).calc.cmdR_Click(1);  // the working and the tape gain a line each
     for (const std::string& name : ChangedNames(before, Snapshot(m)))
         EXPECT_FALSE(name.starts_with("mnu") || name.starts_with("MOT")) << name;
 }

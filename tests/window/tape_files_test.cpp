@@ -10,6 +10,7 @@
 
 #include "core/window/form1_model.h"
 #include "core/window/tape_document.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 
@@ -50,10 +51,10 @@ class TapeHeading : public ::testing::TestWithParam<HeadingCase> {};
 TEST_P(TapeHeading, NamesProgramVersionAndDateInTheLanguage) {
     const HeadingCase& c = GetParam();
     const Form1Model m = ShortSession();
-    const TapeDocument d = MakeTapeDocument(m.tape, c.lang, Noon());
+    const TapeDocument d = MakeTapeDocument(Inside(m).tape, c.lang, Noon());
     EXPECT_EQ(d.title, c.title);
     EXPECT_EQ(d.date, c.date);
-    EXPECT_EQ(d.lines, m.tape.Lines(c.lang));
+    EXPECT_EQ(d.lines, Inside(m).tape.Lines(c.lang));
     EXPECT_EQ(d.lines.at(2), c.firstLine);
 }
 
@@ -71,15 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TapeFile, IsTheHeadingThenOneWorkingALine) {
     const Form1Model m = ShortSession();
-    const TapeDocument d = MakeTapeDocument(m.tape, kEnglish, Noon());
+    const TapeDocument d = MakeTapeDocument(Inside(m).tape, kEnglish, Noon());
     std::istringstream in(TapeFileText(d));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 3 + m.tape.Count());
+    ASSERT_EQ(lines.size(), 3 + Inside(m).tape.Count());
     EXPECT_EQ(lines[0], d.title);
     EXPECT_EQ(lines[1], d.date);
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(std::vector(lines.begin() + 3, lines.end()), m.tape.Lines(kEnglish));
+    EXPECT_EQ(std::vector(lines.begin() + 3, lines.end()), Inside(m).tape.Lines(kEnglish));
     EXPECT_TRUE(TapeFileText(d).ends_with("= 3.5\n"));
 }
 
@@ -160,20 +161,20 @@ TEST_F(KeepTape, WritesInTheFormatOfTheChosenNameAndLanguageInForce) {
     ASSERT_EQ(files.writes.size(), 1u);
     EXPECT_EQ(files.writes[0].path, files.answer);
     EXPECT_EQ(files.writes[0].format, TapeFormat::Pdf);
-    EXPECT_EQ(files.writes[0].doc.lines, m.tape.Lines(kRussian));
+    EXPECT_EQ(files.writes[0].doc.lines, Inside(m).tape.Lines(kRussian));
     EXPECT_TRUE(port.messages.empty());
 }
 
 TEST_F(KeepTape, AFailureSaysWhyAndKeepsTheTape) {
     files.answer = "/nowhere/tape.txt";
     files.failure = EACCES;
-    const std::vector<std::string> lines = m.tape.Lines(kEnglish);
+    const std::vector<std::string> lines = Inside(m).tape.Lines(kEnglish);
     m.Run(Command::TapeSave);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].text,
               "The tape could not be saved as /nowhere/tape.txt: Permission denied");
     EXPECT_EQ(port.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(m.tape.Lines(kEnglish), lines);
+    EXPECT_EQ(Inside(m).tape.Lines(kEnglish), lines);
 
     files.printChoice = {PrintChoice::To::Printer, {}};
     files.printerFails = true;
@@ -215,7 +216,7 @@ TEST_F(KeepTape, PrintsWhereThePrintDialogChose) {
     m.Run(Command::TapePrint);
     ASSERT_EQ(files.printed.size(), 2u);
     EXPECT_EQ(files.printedFiles, std::vector<std::string>{"/tmp/лента.pdf"});
-    EXPECT_EQ(files.printed[1].lines, m.tape.Lines(kEnglish));
+    EXPECT_EQ(files.printed[1].lines, Inside(m).tape.Lines(kEnglish));
     EXPECT_TRUE(files.writes.empty());
     EXPECT_TRUE(port.messages.empty());
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/field_text.h"
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 #include "tests/window/typist.h"
 
@@ -57,10 +58,10 @@ class TypedAfterResultTest : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedCalculationTest, GivesTheCalculationWritten) {
     Form1Model m = Loaded();
     Typist(m).Type(GetParam().keys);
-    EXPECT_EQ(Shown(m.calc), GetParam().shown);
-    EXPECT_EQ(m.tape.Count(), GetParam().workings);
-    ASSERT_GT(m.tape.Count(), 0u);
-    EXPECT_EQ(m.tape.Lines(kEnglish).back(), GetParam().tapeLine);
+    EXPECT_EQ(Shown(Inside(m).calc), GetParam().shown);
+    EXPECT_EQ(Inside(m).tape.Count(), GetParam().workings);
+    ASSERT_GT(Inside(m).tape.Count(), 0u);
+    EXPECT_EQ(Inside(m).tape.Lines(kEnglish).back(), GetParam().tapeLine);
 }
 
 TEST_P(TypedAfterResultTest, GivesTheSameAfterAnEarlierCalculation) {
@@ -68,9 +69,9 @@ TEST_P(TypedAfterResultTest, GivesTheSameAfterAnEarlierCalculation) {
     Typist typist(m);
     typist.Type(U"7/8+2 1/3=");
     typist.Type(GetParam().keys);
-    EXPECT_EQ(Shown(m.calc), GetParam().shown);
-    EXPECT_EQ(m.tape.Lines(kEnglish).back(), GetParam().tapeLine);
-    EXPECT_EQ(m.tape.Count(), 1 + GetParam().workings);
+    EXPECT_EQ(Shown(Inside(m).calc), GetParam().shown);
+    EXPECT_EQ(Inside(m).tape.Lines(kEnglish).back(), GetParam().tapeLine);
+    EXPECT_EQ(Inside(m).tape.Count(), 1 + GetParam().workings);
 }
 
 const TypedCase kTyped[] = {
@@ -143,25 +144,25 @@ TEST(TypedCalculation, EqualsAgainAndEnterAgainChangeNothing) {
     typist.Run(Command::Calculate);
     // Only the result is told again.
     EXPECT_EQ(test::ChangedNames(after, Snapshot(m)), std::vector<std::string>{"Announced"});
-    EXPECT_EQ(m.tape.Count(), 1u);
+    EXPECT_EQ(Inside(m).tape.Count(), 1u);
     // A changed number is calculated again.
     typist.Visit(Field::txt2D);
     typist.Type(U"4=");
-    EXPECT_EQ(ResultText(m.calc), "6/8");
-    EXPECT_EQ(m.tape.Count(), 2u);
+    EXPECT_EQ(ResultText(Inside(m).calc), "6/8");
+    EXPECT_EQ(Inside(m).tape.Count(), 2u);
 }
 
 TEST(TypedCalculation, ADigitAfterAResultIsOneStepBackToIt) {
     Form1Model m = Loaded();
     Typist typist(m);
     typist.Type(U"-1 1/2*-2/3=");
-    const std::string calculatedWhole = m.calc.Text(Field::txt1F);
+    const std::string calculatedWhole = Inside(m).calc.Text(Field::txt1F);
     typist.Type(U"4");
-    EXPECT_EQ(Shown(m.calc), "4/1 * 0/1 = 6/6");  // the result stays until calculated again
+    EXPECT_EQ(Shown(Inside(m).calc), "4/1 * 0/1 = 6/6");  // the result stays until calculated again
     EXPECT_EQ(typist.Focus(), Field::txt1U);
     typist.Run(Command::Undo);
-    EXPECT_EQ(Shown(m.calc), "-1 1/2 * -2/3 = 6/6");
-    EXPECT_EQ(m.calc.Text(Field::txt1F), calculatedWhole);
+    EXPECT_EQ(Shown(Inside(m).calc), "-1 1/2 * -2/3 = 6/6");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt1F), calculatedWhole);
 }
 
 TEST(TypedCalculation, AVisitToAFieldAfterAResultEditsIt) {
@@ -170,12 +171,12 @@ TEST(TypedCalculation, AVisitToAFieldAfterAResultEditsIt) {
     typist.Type(U"1/2+1/3=");
     typist.Visit(Field::txt2U);
     typist.Type(U"2=");
-    EXPECT_EQ(Shown(m.calc), "1/2 + 2/3 = 7/6");
+    EXPECT_EQ(Shown(Inside(m).calc), "1/2 + 2/3 = 7/6");
     // So does a caret put in the field that has the focus.
     typist.Visit(Field::txt2D);
     typist.CaretTo(0);
     typist.Type(U"1=");
-    EXPECT_EQ(Shown(m.calc), "1/2 + 2/13 = 17/26");
+    EXPECT_EQ(Shown(Inside(m).calc), "1/2 + 2/13 = 17/26");
 }
 
 // An operation that goes on from a result goes no further than the result can: one that does not
@@ -184,21 +185,21 @@ TEST(TypedCalculation, AnOperationStopsWhereTheResultCannotGoOn) {
     Form1Model m = Loaded();
     Typist typist(m);
     typist.Type(U"999/7*999/5=+");
-    EXPECT_EQ(m.calc.Status, "At most 3 digits per field");
-    EXPECT_EQ(Shown(m.calc), "999/7 * 999/5 = 998001/35");
+    EXPECT_EQ(Inside(m).calc.Status, "At most 3 digits per field");
+    EXPECT_EQ(Shown(Inside(m).calc), "999/7 * 999/5 = 998001/35");
     EXPECT_EQ(typist.Focus(), Field::txt2D);
 
     test::RecordingPort port;
     m.SetPort(&port);
     typist.Type(U"1/2:0+");
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(Shown(m.calc), "1/2 : 0/1 = 998001/35");
+    EXPECT_EQ(Shown(Inside(m).calc), "1/2 : 0/1 = 998001/35");
     EXPECT_EQ(typist.Focus(), Field::txt2U);
     // The divisor is typed again where it stands, and "=" asked again asks again.
     typist.Type(U"=");
     EXPECT_EQ(port.messages.size(), 2u);
     typist.Type(U"3=");
-    EXPECT_EQ(Shown(m.calc), "1/2 : 3/1 = 1/6");
+    EXPECT_EQ(Shown(Inside(m).calc), "1/2 : 3/1 = 1/6");
 }
 
 // What a key that cannot go in says, with every number as it was.
@@ -225,8 +226,8 @@ TEST_P(DroppedKeyTest, ChangesNoNumberAndSaysWhy) {
     std::vector<std::string> changed = test::ChangedNames(before, Snapshot(m));
     std::erase_if(changed, [](const std::string& n) { return n.starts_with("Announce"); });
     EXPECT_EQ(changed, std::vector<std::string>{"Status"});
-    EXPECT_EQ(m.calc.Status, GetParam().says);
-    EXPECT_EQ(m.win.Announcement, GetParam().says);
+    EXPECT_EQ(Inside(m).calc.Status, GetParam().says);
+    EXPECT_EQ(Inside(m).win.Announcement, GetParam().says);
     EXPECT_EQ(typist.Focus(), focus);
 }
 
@@ -252,16 +253,16 @@ TEST(DroppedKey, SaysWhyInTheLanguageInForce) {
     m.Run(Command::Russian);
     Typist typist(m);
     typist.Type(U"1/0");
-    EXPECT_EQ(m.calc.Status, "Нуль в знаменателе");
+    EXPECT_EQ(Inside(m).calc.Status, "Нуль в знаменателе");
     typist.Type(U"1234");
-    EXPECT_EQ(m.calc.Status, "Не больше 3 цифр в поле");
-    EXPECT_EQ(m.calc.Text(Field::txt1D), "123");
+    EXPECT_EQ(Inside(m).calc.Status, "Не больше 3 цифр в поле");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt1D), "123");
 }
 
 TEST(DroppedKey, EveryDigitAfterASecondSpaceIsRefused) {
     Form1Model m = Loaded();
     Typist(m).Type(U"1 2 34/5=");
-    EXPECT_EQ(Shown(m.calc), "1 2/5 + 0/1 = 7/5");
+    EXPECT_EQ(Shown(Inside(m).calc), "1 2/5 + 0/1 = 7/5");
 }
 
 // After an undo or a redo the focused field's whole text is selected, and a start text is typed
@@ -271,16 +272,16 @@ TEST(CaretAfterHistory, TheNextDigitReplacesWhatAnUndoOrRedoBroughtBack) {
     Typist typist(m);
     typist.Type(U"1/2+1/3");
     typist.Run(Command::Undo);
-    EXPECT_EQ(m.calc.Text(Field::txt2D), "1");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt2D), "1");
     typist.Type(U"4");
-    EXPECT_EQ(m.calc.Text(Field::txt2D), "4");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt2D), "4");
 
     typist.Type(U"5");  // "45" as one run of typing
     typist.Run(Command::Undo);
     typist.Run(Command::Redo);
-    EXPECT_EQ(m.calc.Text(Field::txt2D), "45");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt2D), "45");
     typist.Type(U"7");
-    EXPECT_EQ(m.calc.Text(Field::txt2D), "7");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt2D), "7");
 }
 
 struct StartTextCase {
@@ -295,16 +296,16 @@ TEST_P(StartTextTest, IsTypedOverFromAnyCaret) {
     m.Run(Command::FirstCompound);
     m.Run(Command::SecondCompound);
     Typist typist(m, GetParam().field);
-    ASSERT_TRUE(m.calc.HoldsStartText(GetParam().field));
+    ASSERT_TRUE(Inside(m).calc.HoldsStartText(GetParam().field));
     typist.CaretTo(GetParam().caret);
     typist.Type(U"5");
-    EXPECT_EQ(m.calc.Text(GetParam().field), "5");
+    EXPECT_EQ(Inside(m).calc.Text(GetParam().field), "5");
     // And after an undo brought it back.
     typist.Run(Command::Undo);
-    ASSERT_TRUE(m.calc.HoldsStartText(GetParam().field));
+    ASSERT_TRUE(Inside(m).calc.HoldsStartText(GetParam().field));
     typist.CaretTo(GetParam().caret);
     typist.Type(U"6");
-    EXPECT_EQ(m.calc.Text(GetParam().field), "6");
+    EXPECT_EQ(Inside(m).calc.Text(GetParam().field), "6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, StartTextTest,
@@ -322,14 +323,14 @@ TEST(CaretAfterHistory, ADigitOverAPartOfTheTextReplacesThatPart) {
     typist.Type(U"123");
     typist.Select({2, 1});
     typist.Type(U"4");
-    EXPECT_EQ(m.calc.Text(Field::txt1U), "124");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt1U), "124");
     typist.Select({1, 2});
     typist.Paste("56");
-    EXPECT_EQ(m.calc.Text(Field::txt1U), "156");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt1U), "156");
     // "1" and "78" beside the rest would be four digits: the number goes in whole instead.
     typist.Select({1, 1});
     typist.Paste("78");
-    EXPECT_EQ(Written(m.calc.OperandTerm(1)), "78/1");
+    EXPECT_EQ(Written(Inside(m).calc.OperandTerm(1)), "78/1");
 }
 
 // Ctrl+V of a number into a field enters it as Paste number does; digits that fit are the
@@ -351,9 +352,9 @@ TEST_P(PasteIntoFieldTest, EntersTheNumberMeant) {
     typist.Type(U"2/5+1/7");
     typist.Visit(GetParam().field);
     typist.Paste(GetParam().text);
-    EXPECT_EQ(Written(m.calc.OperandTerm(1)), GetParam().first);
-    EXPECT_EQ(Written(m.calc.OperandTerm(2)), GetParam().second);
-    EXPECT_EQ(m.calc.Status, GetParam().says);
+    EXPECT_EQ(Written(Inside(m).calc.OperandTerm(1)), GetParam().first);
+    EXPECT_EQ(Written(Inside(m).calc.OperandTerm(2)), GetParam().second);
+    EXPECT_EQ(Inside(m).calc.Status, GetParam().says);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -374,7 +375,7 @@ TEST(PasteIntoField, DigitsThatDoNotFitAtTheCaretEnterTheNumber) {
     Typist typist(m);
     typist.Type(U"12");
     typist.Paste("34");
-    EXPECT_EQ(Written(m.calc.OperandTerm(1)), "34/1");
+    EXPECT_EQ(Written(Inside(m).calc.OperandTerm(1)), "34/1");
 }
 
 // A typed key runs the command that its menu item runs and leaves the same state; an operation
@@ -396,25 +397,25 @@ class SameAsCommandTest : public ::testing::TestWithParam<SameAsCommandCase> {};
 TEST_P(SameAsCommandTest, LeavesWhatTheCommandLeaves) {
     auto start = [] {
         Form1Model m = Loaded();
-        m.calc.mnuNOSC_Click();
-        m.calc.mnuNOSN_Click();
-        m.calc.SetText(Field::txt1U, "3");
-        m.calc.SetText(Field::txt1D, "4");
-        m.calc.SetText(Field::txt2U, "1");
-        m.calc.SetText(Field::txt2D, "2");
-        m.calc.SetText(Field::txt2F, "5");
+        Inside(m).calc.mnuNOSC_Click();
+        Inside(m).calc.mnuNOSN_Click();
+        Inside(m).calc.SetText(Field::txt1U, "3");
+        Inside(m).calc.SetText(Field::txt1D, "4");
+        Inside(m).calc.SetText(Field::txt2U, "1");
+        Inside(m).calc.SetText(Field::txt2D, "2");
+        Inside(m).calc.SetText(Field::txt2F, "5");
         return m;
     };
     Form1Model typed = start(), chosen = start();
     EXPECT_EQ(typed.Text_KeyPress(GetParam().field, GetParam().key, GetParam().at),
               KeyVerdict::Taken);
     chosen.Run(GetParam().command);
-    if (GetParam().movesOn) chosen.calc.EnterOperand(2, Term{});
+    if (GetParam().movesOn) Inside(chosen).calc.EnterOperand(2, Term{});
     const std::vector<std::string> focus{"Focus.field", "Focus.moves"};
     EXPECT_EQ(test::ChangedNames(Snapshot(chosen), Snapshot(typed)),
               GetParam().movesOn ? focus : std::vector<std::string>{});
     if (GetParam().movesOn) {
-        EXPECT_EQ(typed.win.Focus_Field, Field::txt2U);
+        EXPECT_EQ(Inside(typed).win.Focus_Field, Field::txt2U);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tests/window/typist.h"
+#include "tests/support/model_inside.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@ void Typist::Visit(Field f) {
 }
 
 void Typist::Follow(int moves, int selections, const std::string& textBefore) {
-    if (m_.win.Focus_Moves != moves) return Visit(m_.win.Focus_Field);
-    const std::string& now = m_.calc.Text(focus_);
-    if (m_.win.Focus_Selections != selections) {
+    if (Inside(m_).win.Focus_Moves != moves) return Visit(Inside(m_).win.Focus_Field);
+    const std::string& now = Inside(m_).calc.Text(focus_);
+    if (Inside(m_).win.Focus_Selections != selections) {
         at_ = {0, Length(now)};
     } else if (now != textBefore) {
         // The window shows the new text with the caret where it was, within it.
@@ -30,8 +31,8 @@ void Typist::Follow(int moves, int selections, const std::string& textBefore) {
 
 void Typist::Type(std::u32string_view keys) {
     for (char32_t c : keys) {
-        const int moves = m_.win.Focus_Moves, selections = m_.win.Focus_Selections;
-        const std::string before = m_.calc.Text(focus_);
+        const int moves = Inside(m_).win.Focus_Moves, selections = Inside(m_).win.Focus_Selections;
+        const std::string before = Inside(m_).calc.Text(focus_);
         const KeyVerdict verdict = m_.Text_KeyPress(focus_, c, at_);
         if (verdict != KeyVerdict::Taken) {
             Insert(std::string(1, static_cast<char>(c)), verdict);
@@ -42,15 +43,15 @@ void Typist::Type(std::u32string_view keys) {
 }
 
 void Typist::Paste(std::string_view text) {
-    const int moves = m_.win.Focus_Moves, selections = m_.win.Focus_Selections;
-    const std::string before = m_.calc.Text(focus_);
+    const int moves = Inside(m_).win.Focus_Moves, selections = Inside(m_).win.Focus_Selections;
+    const std::string before = Inside(m_).calc.Text(focus_);
     const KeyVerdict verdict = m_.Text_Paste(focus_, text, at_);
     if (verdict != KeyVerdict::Taken) return Insert(text, verdict);
     Follow(moves, selections, before);
 }
 
 void Typist::Insert(std::string_view typed, KeyVerdict verdict) {
-    const std::string& text = m_.calc.Text(focus_);
+    const std::string& text = Inside(m_).calc.Text(focus_);
     if (verdict == KeyVerdict::TypeOverAll) at_ = {0, Length(text)};
     const auto start = static_cast<std::size_t>(at_.start);
     const std::string edited = text.substr(0, start) + std::string(typed) +
@@ -59,7 +60,7 @@ void Typist::Insert(std::string_view typed, KeyVerdict verdict) {
 }
 
 void Typist::BackSpace() {
-    const std::string& text = m_.calc.Text(focus_);
+    const std::string& text = Inside(m_).calc.Text(focus_);
     if (at_.length == 0 && at_.start == 0) return;
     const int from = at_.length > 0 ? at_.start : at_.start - 1;
     const int to = at_.start + at_.length;
@@ -69,9 +70,9 @@ void Typist::BackSpace() {
 }
 
 void Typist::Changed(const std::string& typed, int caret) {
-    const int moves = m_.win.Focus_Moves, selections = m_.win.Focus_Selections;
+    const int moves = Inside(m_).win.Focus_Moves, selections = Inside(m_).win.Focus_Selections;
     m_.Text_Change(focus_, typed);
-    const std::string& kept = m_.calc.Text(focus_);
+    const std::string& kept = Inside(m_).calc.Text(focus_);
     if (const std::optional<FieldSelection> at = CaretAfterRule(typed, kept))
         at_ = *at;
     else
@@ -87,8 +88,8 @@ void Typist::Select(FieldSelection range) {
 }
 
 void Typist::Run(Command c) {
-    const int moves = m_.win.Focus_Moves, selections = m_.win.Focus_Selections;
-    const std::string before = m_.calc.Text(focus_);
+    const int moves = Inside(m_).win.Focus_Moves, selections = Inside(m_).win.Focus_Selections;
+    const std::string before = Inside(m_).calc.Text(focus_);
     m_.Run(c);
     Follow(moves, selections, before);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/model_inside.h"
 #include "tests/support/snapshot_filter.h"
 #include "tests/window/model_fixture.h"
 
@@ -149,21 +150,21 @@ TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
     const std::size_t depth = m.History().UndoDepth();
     GetParam().act(m);
     const std::string after = Snapshot(m);
-    const std::size_t tapeCount = m.tape.Count();
+    const std::size_t tapeCount = Inside(m).tape.Count();
     ASSERT_FALSE(Differences(before, after).empty());
     EXPECT_EQ(m.History().UndoDepth(), depth + 1);
 
     m.Run(Command::Undo);
-    EXPECT_EQ(m.calc.Status, "Undone");
-    EXPECT_TRUE(m.win.Announcement.starts_with("Undone, ")) << m.win.Announcement;
+    EXPECT_EQ(Inside(m).calc.Status, "Undone");
+    EXPECT_TRUE(Inside(m).win.Announcement.starts_with("Undone, ")) << Inside(m).win.Announcement;
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
-    EXPECT_EQ(m.tape.Count(), tapeCount);  // the tape records nothing for an undo
+    EXPECT_EQ(Inside(m).tape.Count(), tapeCount);  // the tape records nothing for an undo
 
     m.Run(Command::Redo);
-    EXPECT_EQ(m.calc.Status, "Redone");
-    EXPECT_TRUE(m.win.Announcement.starts_with("Redone, ")) << m.win.Announcement;
+    EXPECT_EQ(Inside(m).calc.Status, "Redone");
+    EXPECT_TRUE(Inside(m).win.Announcement.starts_with("Redone, ")) << Inside(m).win.Announcement;
     EXPECT_EQ(Differences(after, Snapshot(m)), std::vector<std::string>{});
-    EXPECT_EQ(m.tape.Count(), tapeCount);
+    EXPECT_EQ(Inside(m).tape.Count(), tapeCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, UndoAction, ::testing::ValuesIn(kActions),
@@ -184,7 +185,7 @@ TEST(Undo, ARunOfTypingInOneFieldIsOneStepUntilAnotherFieldOrActionEndsIt) {
 
     for (const char* numerator : {"5", "123"}) {
         m.Undo();
-        EXPECT_EQ(m.calc.Text(Field::txt1U), numerator);
+        EXPECT_EQ(Inside(m).calc.Text(Field::txt1U), numerator);
         if (std::string_view(numerator) == "5") m.Undo();  // the sign
     }
     m.Undo();
@@ -205,7 +206,7 @@ TEST(Undo, ChangesThatLeaveTheCalculationAsItWasAreNoSteps) {
           Command::TapeCopy, Command::PasteSecond})  // the clipboard holds the working: no number
         m.Run(c);
     m.ClickToolButton(Command::German);
-    m.Text_Change(Field::txt1U, m.calc.Text(Field::txt1U));
+    m.Text_Change(Field::txt1U, Inside(m).calc.Text(Field::txt1U));
     EXPECT_EQ(m.History().UndoDepth(), depth);
 }
 
@@ -220,7 +221,7 @@ TEST(Undo, KeepsTheLanguageViewsAndAboutCountAndWritesTheStateInTheLanguageInFor
     m.Run(Command::ViewStatusBar);
     m.Run(Command::ViewLanguages);
     m.Form_MouseDown(kRightButton, kAlt, 3000, 5700);  // one press of the About gesture
-    ASSERT_EQ(m.calc.AboutClicks, 1);
+    ASSERT_EQ(Inside(m).calc.AboutClicks, 1);
     m.Undo();
     m.Undo();
 
@@ -229,14 +230,15 @@ TEST(Undo, KeepsTheLanguageViewsAndAboutCountAndWritesTheStateInTheLanguageInFor
     expected.Run(Command::ViewLanguages);
     expected.Form_MouseDown(kRightButton, kAlt, 3000, 5700);
     EXPECT_EQ(Differences(Snapshot(expected), Snapshot(m)), std::vector<std::string>{});
-    EXPECT_EQ(m.calc.Status, "Rückgängig gemacht");
-    EXPECT_EQ(m.calc.Cmd1.Caption[1], expected.calc.Cmd1.Caption[1]);
+    EXPECT_EQ(Inside(m).calc.Status, "Rückgängig gemacht");
+    EXPECT_EQ(Inside(m).calc.Cmd1.Caption[1], Inside(expected).calc.Cmd1.Caption[1]);
     m.Redo();
     m.Redo();
-    EXPECT_EQ(m.calc.Status, "Wiederhergestellt");
-    EXPECT_TRUE(m.win.mnuMOD.checked);
-    EXPECT_EQ(m.win.fraAll_Caption[0], m.calc.LangText("019"));
-    EXPECT_EQ(m.calc.Cmd1.Caption[1], m.calc.LangText("023"));  // to fraction form, in German
+    EXPECT_EQ(Inside(m).calc.Status, "Wiederhergestellt");
+    EXPECT_TRUE(Inside(m).win.mnuMOD.checked);
+    EXPECT_EQ(Inside(m).win.fraAll_Caption[0], Inside(m).calc.LangText("019"));
+    EXPECT_EQ(Inside(m).calc.Cmd1.Caption[1],
+              Inside(m).calc.LangText("023"));  // to fraction form, in German
 }
 
 TEST(Undo, ANewActionAfterAnUndoDropsWhatCouldBeRedone) {
@@ -259,9 +261,9 @@ TEST(Undo, KeepsTheLastThousandSteps) {
     EXPECT_EQ(m.History().UndoDepth(), UndoHistory::kDepth);
     while (m.History().CanUndo()) m.Undo();
     EXPECT_EQ(m.History().RedoDepth(), UndoHistory::kDepth);
-    EXPECT_EQ(m.calc.Text(Field::txt1U), "25");
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt1U), "25");
     while (m.History().CanRedo()) m.Redo();
-    EXPECT_EQ(m.calc.Text(Field::txt1U), std::to_string(actions));
+    EXPECT_EQ(Inside(m).calc.Text(Field::txt1U), std::to_string(actions));
 }
 
 }  // namespace

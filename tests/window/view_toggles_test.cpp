@@ -6,6 +6,7 @@
 #include "core/window/form1_model.h"
 #include "i18n/string_table.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -23,18 +24,19 @@ struct ViewPart {
 const std::array<ViewPart, 6> kParts{{
     {"Menu", &Form1Model::mnuVMenu_Click, &WindowState::mnuVMenu,
      [](const Form1Model& m) {
-         return m.win.mnuMO.visible && m.win.mnuNO.visible && m.win.mnuLg.visible;
+         return Inside(m).win.mnuMO.visible && Inside(m).win.mnuNO.visible &&
+                Inside(m).win.mnuLg.visible;
      }},
     {"StatusBar", &Form1Model::mnuVSBar_Click, &WindowState::mnuVSBar,
-     [](const Form1Model& m) { return m.win.SBar1_Visible; }},
+     [](const Form1Model& m) { return Inside(m).win.SBar1_Visible; }},
     {"MOT", &Form1Model::mnuVMOT_Click, &WindowState::mnuVMOT,
-     [](const Form1Model& m) { return m.win.CBar1.Item("MOT").visible; }},
+     [](const Form1Model& m) { return Inside(m).win.CBar1.Item("MOT").visible; }},
     {"LGT", &Form1Model::mnuVLGT_Click, &WindowState::mnuVLGT,
-     [](const Form1Model& m) { return m.win.CBar1.Item("LGT").visible; }},
+     [](const Form1Model& m) { return Inside(m).win.CBar1.Item("LGT").visible; }},
     {"NOFT", &Form1Model::mnuVNOFT_Click, &WindowState::mnuVNOFT,
-     [](const Form1Model& m) { return m.win.CBar2.Item("NOFT").visible; }},
+     [](const Form1Model& m) { return Inside(m).win.CBar2.Item("NOFT").visible; }},
     {"NOST", &Form1Model::mnuVNOST_Click, &WindowState::mnuVNOST,
-     [](const Form1Model& m) { return m.win.CBar2.Item("NOST").visible; }},
+     [](const Form1Model& m) { return Inside(m).win.CBar2.Item("NOST").visible; }},
 }};
 
 void PrintTo(const ViewPart& p, std::ostream* os) { *os << p.name; }
@@ -43,11 +45,11 @@ void PrintTo(const ViewPart& p, std::ostream* os) { *os << p.name; }
 void ExpectAll(const Form1Model& m, bool shown) {
     for (const ViewPart& p : kParts) {
         EXPECT_EQ(p.shown(m), shown) << p.name;
-        EXPECT_EQ((m.win.*p.item).checked, shown) << p.name;
+        EXPECT_EQ((Inside(m).win.*p.item).checked, shown) << p.name;
     }
-    EXPECT_EQ(m.win.mnuMO.visible, m.win.mnuNO.visible);
-    EXPECT_EQ(m.win.mnuMO.visible, m.win.mnuLg.visible);
-    EXPECT_EQ(m.win.mnuV.checked, shown);
+    EXPECT_EQ(Inside(m).win.mnuMO.visible, Inside(m).win.mnuNO.visible);
+    EXPECT_EQ(Inside(m).win.mnuMO.visible, Inside(m).win.mnuLg.visible);
+    EXPECT_EQ(Inside(m).win.mnuV.checked, shown);
 }
 
 TEST(MasterViewToggle, HidesEverythingFromAllShownThenShowsItAgain) {
@@ -90,12 +92,12 @@ TEST_P(ViewPartTest, TogglesOnlyItsPartAndKeepsTheMasterInStep) {
     const std::string shown = test::Snapshot(m);
     (m.*part.toggle)();
     EXPECT_FALSE(part.shown(m));
-    EXPECT_FALSE((m.win.*part.item).checked);
-    EXPECT_FALSE(m.win.mnuV.checked);
+    EXPECT_FALSE((Inside(m).win.*part.item).checked);
+    EXPECT_FALSE(Inside(m).win.mnuV.checked);
     for (const ViewPart& other : kParts) {
         if (other.toggle == part.toggle) continue;
         EXPECT_TRUE(other.shown(m)) << other.name;
-        EXPECT_TRUE((m.win.*other.item).checked) << other.name;
+        EXPECT_TRUE((Inside(m).win.*other.item).checked) << other.name;
     }
     (m.*part.toggle)();
     EXPECT_EQ(test::Snapshot(m), shown);
@@ -111,9 +113,9 @@ TEST_P(ViewPartTest, ShowingItAgainLeavesTheMasterClearWhileAnotherIsHidden) {
     (m.*part.toggle)();
     (m.*part.toggle)();
     EXPECT_TRUE(part.shown(m));
-    EXPECT_FALSE(m.win.mnuV.checked);
+    EXPECT_FALSE(Inside(m).win.mnuV.checked);
     (m.*other.toggle)();
-    EXPECT_TRUE(m.win.mnuV.checked);
+    EXPECT_TRUE(Inside(m).win.mnuV.checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ViewPartTest, ::testing::ValuesIn(kParts),
@@ -123,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(Parts, ViewPartTest, ::testing::ValuesIn(kParts),
 
 TEST(MenuViewToggle, IsDecidedByTheMenusNotByItsCheckMark) {
     Form1Model m = Loaded();
-    m.win.mnuVMenu.checked = false;  // out of step on purpose
+    Inside(m).win.mnuVMenu.checked = false;  // out of step on purpose
     m.mnuVMenu_Click();
-    EXPECT_FALSE(m.win.mnuMO.visible);
-    EXPECT_FALSE(m.win.mnuNO.visible);
-    EXPECT_FALSE(m.win.mnuLg.visible);
-    EXPECT_FALSE(m.win.mnuVMenu.checked);
+    EXPECT_FALSE(Inside(m).win.mnuMO.visible);
+    EXPECT_FALSE(Inside(m).win.mnuNO.visible);
+    EXPECT_FALSE(Inside(m).win.mnuLg.visible);
+    EXPECT_FALSE(Inside(m).win.mnuVMenu.checked);
 }
 
 TEST(MasterViewToggle, IsDecidedByTheCheckMarks) {
     Form1Model m = Loaded();
-    for (const ViewPart& p : kParts) (m.win.*p.item).checked = false;  // parts still shown
+    for (const ViewPart& p : kParts) (Inside(m).win.*p.item).checked = false;  // parts still shown
     m.mnuV_Click();
     ExpectAll(m, true);
 }
@@ -144,8 +146,8 @@ TEST(ViewToggles, HiddenPartsKeepFollowingTheCommands) {
     m.mnuDE_Click();
     m.mnuMOM_Click();
     m.mnuV_Click();
-    EXPECT_EQ(m.win.mnuMO.caption, test::ExpectedText(kGerman, "10"));
-    EXPECT_TRUE(m.win.MOT.Button(m.win.MOT.IndexOf("tbrMOM")).pressed);
+    EXPECT_EQ(Inside(m).win.mnuMO.caption, test::ExpectedText(kGerman, "10"));
+    EXPECT_TRUE(Inside(m).win.MOT.Button(Inside(m).win.MOT.IndexOf("tbrMOM")).pressed);
     ExpectAll(m, true);
 }
 
