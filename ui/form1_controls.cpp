@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/window/commands.h"
 #include "ui/band_bar.h"
 #include "ui/caption_frame.h"
 #include "ui/form1.h"

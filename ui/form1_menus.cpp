@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "core/window/commands.h"
 #include "ui/form1.h"
 #include "ui/key_codes.h"
 #include "ui/qt_text.h"

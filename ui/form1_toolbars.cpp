@@ -3,6 +3,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core/window/commands.h"
 #include "ui/band_bar.h"
 #include "ui/form1.h"
 #include "ui/image_list.h"

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "core/window/commands.h"
 #include "i18n/working_texts.h"
 #include "ui/qt_text.h"
 

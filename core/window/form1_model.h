@@ -4,6 +4,7 @@
 // one front door: they change the model only through these calls and read it as const.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -13,15 +14,16 @@
 #include "core/entry_fit.h"
 #include "core/pasted_number.h"
 #include "core/window/clipboard_port.h"
-#include "core/window/commands.h"
+#include "core/window/command_ids.h"
 #include "core/window/tape.h"
 #include "core/window/tape_port.h"
-#include "core/window/undo_history.h"
-#include "core/window/undo_steps.h"
 #include "core/window/window_state.h"
+#include "i18n/step_names.h"
 
 namespace vendilo {
 
+class UndoHistory;
+struct CalculatorMoment;
 enum class TypedAction;
 enum class TypedSymbol;
 enum class TypedPlace;
@@ -164,7 +166,7 @@ public:
     // step, in the language in force; views, language and the About gesture stay as they are.
     void Undo();
     void Redo();
-    const UndoHistory& History() const { return history_; }
+    const UndoHistory& History() const { return *history_.held; }
     // Whether a command has anything to act on: undo and redo need a step.
     bool Available(Command c) const;
     // Tape entry i back in the window, through the handlers a user would use: a calculation's
@@ -190,8 +192,7 @@ private:
     void AnnounceOption(Command c, const Term& first, const Term& second);
     // Runs an action; the moment before it becomes a step, named, if the calculation changed. An
     // action inside another is part of the outer one's step. The news it makes are told together.
-    template <typename Action>
-    bool Recorded(StepName step, Action act);
+    bool Recorded(StepName step, const std::function<void()>& act);
     CalculatorMoment Moment() const;
     void Restore(CalculatorMoment m, Phrase said);
     void Told(Phrase said);
@@ -219,7 +220,15 @@ private:
     void CountAboutPress(int shift, int xTwips, int yTwips);
 
     CalculatorWiring wiring_;  // what the calculator is wired to, beside this model as its sink
-    UndoHistory history_;
+    // The history is held apart, so that a change to it rebuilds only the files that use it.
+    struct HeldHistory {
+        HeldHistory();
+        HeldHistory(const HeldHistory& other);
+        HeldHistory& operator=(const HeldHistory& other);
+        ~HeldHistory();
+        std::unique_ptr<UndoHistory> held;
+    };
+    HeldHistory history_;
     std::uint64_t languageChoice_ = 0;  // counts the choices of a language
     std::optional<Field> typing_;       // the field of the run of typing that is one open step
     bool acting_ = false;
@@ -252,24 +261,5 @@ private:
     };
     TypedLine typed_;
 };
-
-template <typename Action>
-bool Form1Model::Recorded(StepName step, Action act) {
-    if (acting_) {
-        act();
-        return false;
-    }
-    acting_ = true;
-    CalculatorMoment before = Moment();
-    const std::uint64_t told = win.Announced;
-    std::string earlier = std::exchange(win.Announcement, {});
-    act();
-    acting_ = false;
-    if (win.Announced == told) win.Announcement = std::move(earlier);
-    if (SameCalculation(before.calc, calc)) return false;
-    history_.Push(std::move(before), step);
-    typing_.reset();
-    return true;
-}
 
 }  // namespace vendilo

@@ -2,6 +2,7 @@
 // that a result or a paste went into, the operation or language chosen, and the working on
 // demand.
 #include "core/window/announcement.h"
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
 #include "i18n/entry_notes.h"
 

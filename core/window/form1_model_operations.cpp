@@ -1,3 +1,4 @@
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
 
 namespace vendilo {

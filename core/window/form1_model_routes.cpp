@@ -1,6 +1,8 @@
 // How toolbar clicks and the window's keyboard table reach the commands' handlers.
 
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
+#include "core/window/undo_steps.h"
 
 namespace vendilo {
 

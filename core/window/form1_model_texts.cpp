@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
 
 namespace vendilo {

@@ -5,8 +5,10 @@
 
 #include "core/field_text.h"
 #include "core/pasted_number.h"
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
 #include "core/window/typed_keys.h"
+#include "core/window/undo_steps.h"
 #include "i18n/entry_notes.h"
 #include "i18n/typing_notes.h"
 

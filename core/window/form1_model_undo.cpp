@@ -1,9 +1,11 @@
 // The history of the calculation: each action that changed it is a step that can be undone and
-// redone, and a tape entry can be brought back as one more step.
+// redone, and told as what it took back or brought back.
 #include <utility>
 
 #include "core/window/announcement.h"
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
+#include "core/window/undo_history.h"
 #include "i18n/localized.h"
 #include "i18n/news_texts.h"
 #include "i18n/step_names.h"
@@ -11,73 +13,31 @@
 
 namespace vendilo {
 
-void Form1Model::Run(Command c) {
-    const CommandInfo& info = Info(c);
-    // Undo and redo move through the history; they are no steps of it.
-    if (c == Command::Undo || c == Command::Redo) return info.run(*this);
-    if (c != Command::Calculate) {
-        // A sign or form is told by the number it leaves, by whichever route it came.
-        const Term first = calc.OperandTerm(1), second = calc.OperandTerm(2);
-        Recorded(StepOf(c), [&] {
-            info.run(*this);
-            AnnounceOption(c, first, second);
-        });
-        return;
+Form1Model::HeldHistory::HeldHistory() : held(std::make_unique<UndoHistory>()) {}
+Form1Model::HeldHistory::HeldHistory(const HeldHistory& other)
+    : held(std::make_unique<UndoHistory>(*other.held)) {}
+Form1Model::HeldHistory& Form1Model::HeldHistory::operator=(const HeldHistory& other) {
+    *held = *other.held;
+    return *this;
+}
+Form1Model::HeldHistory::~HeldHistory() = default;
+
+bool Form1Model::Recorded(StepName step, const std::function<void()>& act) {
+    if (acting_) {
+        act();
+        return false;
     }
-    // The calculation that is shown already is not made again, so the tape gets it once; its
-    // result is told again, for whoever asked to hear it.
-    if (CalculationShown()) {
-        if (!calc.ResultWorking.empty())
-            Announce(AnnouncementOf(calc.ResultWorking.front(), calc.Lang));
-        typed_.resultOpen = true;
-        return;
-    }
-    Recorded(StepName::Calculation, [&] { info.run(*this); });
-    // A refused calculation is refused again when asked again, and nothing goes on from it.
-    if (!calc.ResultWorking.empty() && calc.ResultWorking.front().Refused()) {
-        typed_.calculated.reset();
-        return;
-    }
-    typed_.calculated = ShownCalculation::Of(calc);
-    typed_.resultOpen = true;
-}
-
-Form1Model::ShownCalculation Form1Model::ShownCalculation::Of(const CalculatorState& c) {
-    return {c.OperandTerm(1), c.OperandTerm(2), c.Operation, c.ResultWorkingRevision};
-}
-
-bool Form1Model::CalculationShown() const {
-    return typed_.calculated && *typed_.calculated == ShownCalculation::Of(calc);
-}
-
-bool Form1Model::Available(Command c) const {
-    if (c == Command::Undo) return history_.CanUndo();
-    if (c == Command::Redo) return history_.CanRedo();
-    if (c == Command::TapeUndoClear) return tape.CanBringBack();
-    return true;
-}
-
-void Form1Model::Text_Change(Field f, std::string_view text) {
-    typed_.spaceAfter.reset();
-    if (typing_ == f) return calc.SetText(f, text);  // the run's step was kept at its start
-    if (Recorded(TypingStepOf(f), [&] { calc.SetText(f, text); })) typing_ = f;
-}
-
-void Form1Model::Text_GotFocus(Field f, int& selStart, int& selLength) {
+    acting_ = true;
+    CalculatorMoment before = Moment();
+    const std::uint64_t told = win.Announced;
+    std::string earlier = std::exchange(win.Announcement, {});
+    act();
+    acting_ = false;
+    if (win.Announced == told) win.Announcement = std::move(earlier);
+    if (SameCalculation(before.calc, calc)) return false;
+    history_.held->Push(std::move(before), step);
     typing_.reset();
-    calc.GotFocus(f, selStart, selLength);
-    const auto arrival = std::exchange(typed_.arrival, std::nullopt);
-    if (arrival && arrival->first == f) {
-        // The model's own move: what was typed goes on here.
-        if (arrival->second == Caret::End) {
-            selStart += selLength;
-            selLength = 0;
-        }
-        return;
-    }
-    // A visit of the user's own: the next keys edit this field.
-    typed_.resultOpen = false;
-    typed_.spaceAfter.reset();
+    return true;
 }
 
 CalculatorMoment Form1Model::Moment() const {
@@ -149,69 +109,19 @@ std::string StepNews(int lang, NewsText said, StepName step, const Held& before,
 }  // namespace
 
 void Form1Model::Undo() {
-    if (!history_.CanUndo()) return;
-    const StepName step = history_.UndoStep();
+    if (!history_.held->CanUndo()) return;
+    const StepName step = history_.held->UndoStep();
     const Held before = Held::Of(calc);
-    Restore(history_.Undo(Moment()), Phrase::Undone);
+    Restore(history_.held->Undo(Moment()), Phrase::Undone);
     Announce(StepNews(calc.Lang, NewsText::Undone, step, before, Held::Of(calc)));
 }
 
 void Form1Model::Redo() {
-    if (!history_.CanRedo()) return;
-    const StepName step = history_.RedoStep();
+    if (!history_.held->CanRedo()) return;
+    const StepName step = history_.held->RedoStep();
     const Held before = Held::Of(calc);
-    Restore(history_.Redo(Moment()), Phrase::Redone);
+    Restore(history_.held->Redo(Moment()), Phrase::Redone);
     Announce(StepNews(calc.Lang, NewsText::Redone, step, before, Held::Of(calc)));
-}
-
-void Form1Model::RecallTapeEntry(std::size_t i) {
-    if (i >= tape.Count()) return;
-    const Working w = tape.Entry(i);
-    Recorded(StepName::TapeEntryRecalled, [&] { Recall(w); });
-    calc.ShowStatusText(PhraseText(calc.Lang, Phrase::Recalled));
-    Told(Phrase::Recalled);
-}
-
-namespace {
-
-Operation OperationOf(Sign s) {
-    switch (s) {
-    case Sign::Plus: return Operation::Addition;
-    case Sign::Minus: return Operation::Subtraction;
-    case Sign::Times: return Operation::Multiplication;
-    case Sign::Divide: return Operation::Division;
-    }
-    return Operation::Addition;
-}
-
-}  // namespace
-
-void Form1Model::Recall(const Working& w) {
-    if (w.count == 0) return;
-    const Step& start = w.steps[0];
-    switch (w.kind) {
-    case WorkingKind::Calculation:
-    case WorkingKind::DivisionByZero:
-    case WorkingKind::TooLarge: {
-        calc.EnterOperand(1, start.a);
-        calc.EnterOperand(2, start.b);
-        SelectOperation(OperationOf(start.op));
-        // A refusal is refused again over the result shown now, as the button would refuse it.
-        // The entry is on the tape already.
-        calc.Calculate();
-        break;
-    }
-    case WorkingKind::Value:
-    case WorkingKind::Reduction:
-    case WorkingKind::ToCompound:
-    case WorkingKind::ToFraction:
-    case WorkingKind::NotConverted:
-        if (w.subject == Subject::Result)
-            calc.ShowResult(start.a);
-        else
-            calc.EnterOperand(w.subject == Subject::First ? 1 : 2, start.a);
-        break;
-    }
 }
 
 }  // namespace vendilo

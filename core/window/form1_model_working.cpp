@@ -1,9 +1,10 @@
-// The result beyond its labels: its working, the clipboard, carrying it into an operand, and
-// the tape of every working of the session.
+// The result beyond its labels: its working, the clipboard, and carrying it into an operand.
 #include "core/entry_fit.h"
 #include "core/pasted_number.h"
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
 #include "i18n/entry_notes.h"
+#include "i18n/string_table.h"
 #include "i18n/working_texts.h"
 
 namespace vendilo {
@@ -121,22 +122,5 @@ void Form1Model::EnterNumber(int k, const FittedEntry& e) {
     if (!note.empty()) calc.ShowStatusText(note);
     AnnounceEntry(k, e.fit, note);
 }
-
-void Form1Model::ShowTape() {
-    win.frmTape_Visible = true;
-    ++win.frmTape_Raised;
-}
-// What was cleared can be brought back only while the tape that showed it is open.
-void Form1Model::TapeClosed() {
-    win.frmTape_Visible = false;
-    tape.ForgetCleared();
-}
-
-void Form1Model::TapeCopy() {
-    if (Clipboard) Clipboard->WriteText(tape.Text(calc.Lang));
-}
-
-void Form1Model::TapeClear() { tape.Clear(); }
-void Form1Model::TapeUndoClear() { tape.BringBack(); }
 
 }  // namespace vendilo

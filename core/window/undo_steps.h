@@ -3,7 +3,7 @@
 // redo can say what it took back or brought back.
 
 #include "core/calculator_state.h"
-#include "core/window/commands.h"
+#include "core/window/command_ids.h"
 #include "i18n/step_names.h"
 
 namespace vendilo {

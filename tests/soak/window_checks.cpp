@@ -15,6 +15,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "core/window/undo_history.h"
 #include "i18n/entry_notes.h"
 #include "i18n/file_errors.h"
 #include "i18n/string_table.h"

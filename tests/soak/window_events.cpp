@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 
+#include "core/window/undo_history.h"
 #include "i18n/working_texts.h"
 #include "tests/support/escape.h"
 #include "tests/support/model_inside.h"

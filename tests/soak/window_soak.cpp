@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/window/undo_history.h"
 #include "tests/soak/window_checks.h"
 #include "tests/soak/window_events.h"
 #include "tests/support/seeded_run.h"

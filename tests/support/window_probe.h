@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "core/window/commands.h"
 #include "core/window/form1_model.h"
 #include "tests/support/model_inside.h"
 #include "ui/band_bar.h"

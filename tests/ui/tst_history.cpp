@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "core/window/undo_history.h"
 #include "ui/qt_text.h"
 #include "ui/tape_printout.h"
 #include "ui/tape_window.h"

@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 
+#include "i18n/string_table.h"
 #include "window_fixture.h"
 
 using namespace vendilo::ui;

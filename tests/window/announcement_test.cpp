@@ -10,6 +10,7 @@
 
 #include "core/window/announcement.h"
 #include "core/window/form1_model.h"
+#include "i18n/string_table.h"
 #include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"

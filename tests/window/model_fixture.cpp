@@ -3,6 +3,8 @@
 #include <map>
 #include <sstream>
 
+#include "core/window/commands.h"
+#include "i18n/string_table.h"
 #include "tests/support/escape.h"
 #include "tests/support/field_facts.h"
 #include "tests/support/model_inside.h"
@@ -22,7 +24,7 @@ namespace {
 // reached by two ways, a handler called directly and the same one through the front door.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
 static_assert(sizeof(CalculatorState) == 1480 && sizeof(WindowState) == 1672 &&
-                  sizeof(Tape) == 200 && sizeof(Form1Model) == 3768,
+                  sizeof(Tape) == 200 && sizeof(Form1Model) == 3616,
               "the model has a new member: dump it in Snapshot, then write the new sizes here");
 #endif
 

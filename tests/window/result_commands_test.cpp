@@ -5,6 +5,7 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/entry_notes.h"
+#include "i18n/string_table.h"
 #include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"

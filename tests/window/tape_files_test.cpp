@@ -10,6 +10,8 @@
 
 #include "core/window/form1_model.h"
 #include "core/window/tape_document.h"
+#include "core/window/undo_history.h"
+#include "i18n/string_table.h"
 #include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"

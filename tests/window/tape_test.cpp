@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/window/undo_history.h"
 #include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/field_text.h"
+#include "i18n/string_table.h"
 #include "tests/support/model_inside.h"
 #include "tests/window/model_fixture.h"
 #include "tests/window/typist.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "core/window/undo_history.h"
 #include "tests/support/model_inside.h"
 #include "tests/support/snapshot_filter.h"
 #include "tests/window/model_fixture.h"
