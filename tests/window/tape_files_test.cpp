@@ -89,9 +89,30 @@ TEST(TapeFile, FormatByExtension) {
     EXPECT_EQ(FormatOf("Лента.PDF"), TapeFormat::Pdf);
     EXPECT_EQ(FormatOf("tape.txt"), TapeFormat::Text);
     EXPECT_EQ(FormatOf("tape.pdf.txt"), TapeFormat::Text);
+    EXPECT_EQ(FormatOf(".pdf"), TapeFormat::Pdf);  // a name that is its extension alone
     EXPECT_EQ(FormatOf("pdf"), TapeFormat::Text);
     EXPECT_EQ(FormatOf(""), TapeFormat::Text);
 }
+
+struct SaveNameCase {
+    int lang;
+    const char* suggestedName;
+};
+
+class SaveName : public ::testing::TestWithParam<SaveNameCase> {};
+
+// The day as ISO 8601 writes it, in every language; the time of day is the heading's, not the
+// name's.
+TEST_P(SaveName, IsTheTapeAndTheDayInTheLanguage) {
+    const SaveQuestion q = MakeSaveQuestion(GetParam().lang, Noon());
+    EXPECT_EQ(q.suggestedName, GetParam().suggestedName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaveName,
+                         ::testing::Values(SaveNameCase{kEnglish, "Tape 2026-01-05.txt"},
+                                           SaveNameCase{kRussian, "Лента 2026-01-05.txt"},
+                                           SaveNameCase{kLithuanian, "Juosta 2026-01-05.txt"},
+                                           SaveNameCase{kGerman, "Protokoll 2026-01-05.txt"}));
 
 class RecordingTapePort : public TapePort {
 public:
@@ -189,6 +210,15 @@ TEST_F(KeepTape, AFileNotWrittenSaysTheSystemsReasonInTheLanguage) {
               "Das Protokoll konnte nicht als /media/full/лента.pdf gespeichert werden: Auf dem "
               "Gerät ist kein Speicherplatz mehr verfügbar");
     EXPECT_EQ(port.messages[1].icon, MessageIcon::Error);
+}
+
+TEST_F(KeepTape, APrintThatSucceedsOrIsCancelledSaysNothing) {
+    m.Run(Command::TapePrint);  // printed
+    files.printOutcome = {false, "/tmp/tape.pdf", 0};
+    m.Run(Command::TapePrint);  // printed to a file
+    ASSERT_EQ(files.printed.size(), 2u);
+    EXPECT_EQ(files.printed[0].lines, m.tape.Lines(kEnglish));
+    EXPECT_TRUE(port.messages.empty());
 }
 
 TEST_F(KeepTape, PrintSuggestsTheNameSaveAsSuggests) {
