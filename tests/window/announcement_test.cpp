@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "core/window/form1_model.h"
+#include "i18n/working_texts.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
@@ -147,6 +150,69 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
             c.steps(*this, m);
             EXPECT_EQ(m.win.Announcement, expected);
             EXPECT_GT(m.win.Announced, before);
+        }
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    void (*steps)(AnnouncementTest&, Form1Model&);
+    Subject subject;
+    Phrase why;
+};
+
+// A refusal is told with the number it is about and why, in the language in force: the reason
+// is the working's own, and no other refusal's.
+TEST_F(AnnouncementTest, ARefusalIsToldWithItsOwnReason) {
+    using T = AnnouncementTest;
+    const RefusalCase cases[] = {
+        {"division by zero",
+         [](T& t, Form1Model& m) {
+             t.Enter("1", "2", "0", "1");
+             m.Run(Command::Division);
+             m.Run(Command::Calculate);
+         },
+         Subject::Result, Phrase::DivisionByZero},
+        {"result too large",  // 999 999/999 is 999000/999, and 999000 squared passes 2^31
+         [](T& t, Form1Model& m) {
+             m.Run(Command::FirstCompound);
+             m.Run(Command::SecondCompound);
+             m.Text_Change(Field::txt1F, "999");
+             m.Text_Change(Field::txt2F, "999");
+             t.Enter("999", "999", "999", "999");
+             m.Run(Command::Multiplication);
+             m.Run(Command::Calculate);
+         },
+         Subject::Result, Phrase::ResultKept},
+        {"conversion too large",
+         [](T& t, Form1Model& m) {
+             m.Run(Command::FirstCompound);
+             m.Text_Change(Field::txt1F, "2147483647");
+             t.Enter("1", "2", "0", "1");
+             m.Run(Command::FirstConvert);
+         },
+         Subject::First, Phrase::NotConverted},
+    };
+    const Phrase reasons[] = {Phrase::DivisionByZero, Phrase::ResultKept, Phrase::NotConverted};
+    const std::pair<int, Command> languages[] = {{kEnglish, Command::English},
+                                                 {kRussian, Command::Russian},
+                                                 {kLithuanian, Command::Lithuanian},
+                                                 {kGerman, Command::German}};
+    for (const RefusalCase& c : cases) {
+        for (const auto& [lang, language] : languages) {
+            SCOPED_TRACE(std::string(c.name) + " in language " + std::to_string(lang));
+            m = form_test::Loaded();
+            m.SetPort(&port);
+            m.Run(language);
+            const std::uint64_t before = m.win.Announced;
+            c.steps(*this, m);
+            const std::string& told = m.win.Announcement;
+            EXPECT_GT(m.win.Announced, before);
+            EXPECT_NE(told.find(PhraseText(lang, SubjectPhrase(c.subject))), std::string::npos)
+                << told;
+            for (Phrase reason : reasons)
+                EXPECT_EQ(told.find(PhraseText(lang, reason)) != std::string::npos, reason == c.why)
+                    << told;
         }
     }
 }
