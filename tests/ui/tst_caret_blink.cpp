@@ -67,9 +67,9 @@ void CaretBlinkTest::restsOnlyAnIdleTimeAfterTheLastKey() {
     QTest::qWait(kIdleMs / 2);
     QObject target;
     QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-    QCoreApplication::sendEvent(&target, &key);
-    QElapsedTimer sinceKey;
+    QElapsedTimer sinceKey;  // started first, so that it never reads less than the caret's clock
     sinceKey.start();
+    QCoreApplication::sendEvent(&target, &key);
     // A loaded machine may have let it rest before the key came; the key wakes it either way.
     QVERIFY(!caret.resting());
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktops_);
