@@ -6,11 +6,14 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/window/announcement.h"
 #include "core/window/form1_model.h"
+#include "i18n/news_texts.h"
 #include "i18n/string_table.h"
+#include "i18n/working_texts.h"
 #include "tests/support/model_inside.h"
 #include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
@@ -268,6 +271,68 @@ TEST_F(AnnouncementTest, EachChangeIsToldInTheLanguageInForce) {
             c.steps(*this, m);
             EXPECT_EQ(Inside(m).win.Announcement, expected);
             EXPECT_GT(Inside(m).win.Announced, before);
+        }
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    void (*steps)(Form1Model&);
+    NewsText news;
+};
+
+// A news text up to its first value: what says which refusal it is.
+std::string_view LeadOf(int lang, NewsText news) {
+    const std::string_view text = NewsTextOf(lang, news);
+    return text.substr(0, text.find("{}"));
+}
+
+// A refusal made by the handlers is told as that refusal, in the language in force, and as no
+// other.
+TEST_F(AnnouncementTest, ARefusalIsToldWithItsOwnReason) {
+    const RefusalCase cases[] = {
+        {"division by zero",
+         [](Form1Model& m) {
+             EnterOperands(m, "1/2", "0/1");
+             m.Run(Command::Division);
+             m.Run(Command::Calculate);
+         },
+         NewsText::DivisionByZero},
+        {"result too large",  // 999 999/999 is 999000/999, and 999000 squared passes 2^31
+         [](Form1Model& m) {
+             EnterOperands(m, "999 999/999", "999 999/999");
+             m.Run(Command::Multiplication);
+             m.Run(Command::Calculate);
+         },
+         NewsText::NotCalculated},
+        {"conversion too large",
+         [](Form1Model& m) {
+             EnterOperands(m, "2147483647 1/2", "0/1");
+             m.Run(Command::FirstConvert);
+         },
+         NewsText::FirstNotConverted},
+    };
+    const NewsText refusals[] = {NewsText::DivisionByZero, NewsText::NotCalculated,
+                                 NewsText::FirstNotConverted};
+    const std::pair<int, Command> languages[] = {{kEnglish, Command::English},
+                                                 {kRussian, Command::Russian},
+                                                 {kLithuanian, Command::Lithuanian},
+                                                 {kGerman, Command::German}};
+    for (const RefusalCase& c : cases) {
+        for (const auto& [lang, language] : languages) {
+            SCOPED_TRACE(std::string(c.name) + " in language " + std::to_string(lang));
+            m = test::Loaded();
+            m.SetPort(&port);
+            m.Run(language);
+            const std::uint64_t before = Inside(m).win.Announced;
+            c.steps(m);
+            const std::string& told = Inside(m).win.Announcement;
+            EXPECT_GT(Inside(m).win.Announced, before);
+            EXPECT_TRUE(told.starts_with(LeadOf(lang, c.news))) << told;
+            for (NewsText other : refusals) {
+                if (other == c.news) continue;
+                EXPECT_FALSE(told.starts_with(LeadOf(lang, other))) << told;
+            }
         }
     }
 }

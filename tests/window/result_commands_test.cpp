@@ -198,6 +198,57 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"1000\u00bd", 4, "Höchstens 3 Ziffern je Feld"},
                       RefusalCase{"1\u20440", 2, "Знаменатель равен нулю"}));
 
+// Every entry names its operand, whether it went in or not, and is counted, so that two alike in
+// a row are two.
+TEST_F(ResultCommandsTest, EachEntryIsCountedWithItsOperand) {
+    struct Entry {
+        const char* name;
+        void (*enter)(Form1Model&, StringClipboard&);
+        int operand;
+        EntryOutcome outcome;
+    };
+    const Entry entries[] = {
+        {"paste into the first",
+         [](Form1Model& m, StringClipboard& c) {
+             c.text = "3/4";
+             m.PasteIntoFirst();
+         },
+         1, EntryOutcome::Entered},
+        {"the same again", [](Form1Model& m, StringClipboard&) { m.PasteIntoFirst(); }, 1,
+         EntryOutcome::Entered},
+        {"refused by the second",
+         [](Form1Model& m, StringClipboard& c) {
+             c.text = "x";
+             m.PasteIntoSecond();
+         },
+         2, EntryOutcome::Refused},
+        {"a fraction pasted into the first's denominator field",
+         [](Form1Model& m, StringClipboard&) {
+             m.Text_Paste(Field::txt1D, "1/0", {0, 1});
+         },
+         1, EntryOutcome::Refused},
+        {"a number pasted into the second's whole-part field",
+         [](Form1Model& m, StringClipboard&) { m.Text_Paste(Field::txt2F, "2147483648", {}); }, 2,
+         EntryOutcome::Refused},
+        {"a decimal pasted into the second's numerator field",
+         [](Form1Model& m, StringClipboard&) {
+             m.Text_Paste(Field::txt2U, "1.5", {0, 1});
+         },
+         2, EntryOutcome::Entered},
+        {"the result used as the first",
+         [](Form1Model& m, StringClipboard&) { m.Run(Command::UseAsFirst); }, 1,
+         EntryOutcome::Entered},
+    };
+    int count = 0;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        e.enter(m, clipboard);
+        EXPECT_EQ(Inside(m).win.LastEntry.operand, e.operand);
+        EXPECT_EQ(Inside(m).win.LastEntry.outcome, e.outcome);
+        EXPECT_EQ(Inside(m).win.LastEntry.count, ++count);
+    }
+}
+
 // What goes in of a paste that reads as a number, and what the status says, in the language in
 // force. A decimal goes in exactly when it fits; otherwise as the simplest fraction that rounds to
 // it, else the nearest, and the status says which and within how much.

@@ -91,9 +91,30 @@ TEST(TapeFile, FormatByExtension) {
     EXPECT_EQ(FormatOf("Лента.PDF"), TapeFormat::Pdf);
     EXPECT_EQ(FormatOf("tape.txt"), TapeFormat::Text);
     EXPECT_EQ(FormatOf("tape.pdf.txt"), TapeFormat::Text);
+    EXPECT_EQ(FormatOf(".pdf"), TapeFormat::Pdf);  // a name that is its extension alone
     EXPECT_EQ(FormatOf("pdf"), TapeFormat::Text);
     EXPECT_EQ(FormatOf(""), TapeFormat::Text);
 }
+
+struct SaveNameCase {
+    int lang;
+    const char* suggestedName;
+};
+
+class SaveName : public ::testing::TestWithParam<SaveNameCase> {};
+
+// The day as ISO 8601 writes it, in every language; the time of day is the heading's, not the
+// name's.
+TEST_P(SaveName, IsTheTapeAndTheDayInTheLanguage) {
+    const SaveQuestion q = MakeSaveQuestion(GetParam().lang, Noon());
+    EXPECT_EQ(q.suggestedName, GetParam().suggestedName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaveName,
+                         ::testing::Values(SaveNameCase{kEnglish, "Tape 2026-01-05.txt"},
+                                           SaveNameCase{kRussian, "Лента 2026-01-05.txt"},
+                                           SaveNameCase{kLithuanian, "Juosta 2026-01-05.txt"},
+                                           SaveNameCase{kGerman, "Protokoll 2026-01-05.txt"}));
 
 class RecordingTapePort : public TapeDialogs, public TapeWriter {
 public:
@@ -220,6 +241,17 @@ TEST_F(KeepTape, PrintsWhereThePrintDialogChose) {
     EXPECT_EQ(files.printedFiles, std::vector<std::string>{"/tmp/лента.pdf"});
     EXPECT_EQ(files.printed[1].lines, Inside(m).tape.Lines(kEnglish));
     EXPECT_TRUE(files.writes.empty());
+    EXPECT_TRUE(port.messages.empty());
+}
+
+// A print that succeeds, on paper or to a file, says nothing.
+TEST_F(KeepTape, APrintThatSucceedsSaysNothing) {
+    files.printChoice = {PrintChoice::To::Printer, {}};
+    m.Run(Command::TapePrint);
+    files.printChoice = {PrintChoice::To::File, "/tmp/tape.pdf"};
+    m.Run(Command::TapePrint);
+    ASSERT_EQ(files.printed.size(), 2u);
+    EXPECT_EQ(files.printed[0].lines, Inside(m).tape.Lines(kEnglish));
     EXPECT_TRUE(port.messages.empty());
 }
 

@@ -153,6 +153,19 @@ TEST(TypedCalculation, EqualsAgainAndEnterAgainChangeNothing) {
     EXPECT_EQ(Inside(m).tape.Count(), 2u);
 }
 
+// A visit to a field edits it; "=" asked again there shows the result again, and the next digit
+// starts a new calculation as right after the first "=".
+TEST(TypedCalculation, EqualsAgainAfterAVisitGoesOnFromTheResult) {
+    Form1Model m = Loaded();
+    Typist typist(m);
+    typist.Type(U"1/2+1/3=");
+    typist.Visit(Field::txt2U);
+    typist.Type(U"=4");
+    EXPECT_EQ(Shown(Inside(m).calc), "4/1 + 0/1 = 5/6");
+    EXPECT_EQ(typist.Focus(), Field::txt1U);
+    EXPECT_EQ(Inside(m).tape.Count(), 1u);
+}
+
 TEST(TypedCalculation, ADigitAfterAResultIsOneStepBackToIt) {
     Form1Model m = Loaded();
     Typist typist(m);

@@ -47,6 +47,8 @@ struct ActionCase {
     const char* name;
     void (*setup)(Form1Model&);
     void (*act)(Form1Model&);
+    // The one fact the action changes, when it changes one alone: the history must see it.
+    const char* alone = nullptr;
 };
 
 const ActionCase kActions[] = {
@@ -105,6 +107,36 @@ const ActionCase kActions[] = {
          m.Text_Change(Field::txt2D, "71");
          m.Text_Change(Field::txt2D, "712");
      }},
+    // 1 1/2 stands for 3/2, so typing 3 as its numerator leaves the working value as it was:
+    // the field's text is all that changes.
+    {"FirstNumeratorTextAlone",
+     [](Form1Model& m) {
+         m.Run(Command::FirstCompound);
+         Type(m, Field::txt1F, "1");
+         Type(m, Field::txt1U, "1");
+         Type(m, Field::txt1D, "2");
+         Type(m, Field::txt2U, "1");
+         Type(m, Field::txt2D, "3");
+         m.Run(Command::Multiplication);
+         m.Run(Command::Calculate);
+     },
+     [](Form1Model& m) { Type(m, Field::txt1U, "3"); }, "txt1U"},
+    // Compound form enables the convert button and fraction form tests nothing, so it stays
+    // enabled for 0/1; "00" is read as 0, and its test disables the button: nothing else changes.
+    {"ConvertButtonAlone",
+     [](Form1Model& m) {
+         Type(m, Field::txt1U, "0");
+         m.Run(Command::FirstCompound);
+         m.Run(Command::FirstFraction);
+     },
+     [](Form1Model& m) { Type(m, Field::txt1U, "00"); }, "Cmd1(1).enabled"},
+    {"SecondConvertButtonAlone",
+     [](Form1Model& m) {
+         Type(m, Field::txt2U, "0");
+         m.Run(Command::SecondCompound);
+         m.Run(Command::SecondFraction);
+     },
+     [](Form1Model& m) { Type(m, Field::txt2U, "00"); }, "Cmd2(1).enabled"},
     {"TypedWholePart", Worked,
      [](Form1Model& m) {
          Type(m, Field::txt1U, "12");
@@ -153,6 +185,9 @@ TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
     const std::string after = Snapshot(m);
     const std::size_t tapeCount = Inside(m).tape.Count();
     ASSERT_FALSE(Differences(before, after).empty());
+    if (GetParam().alone) {
+        EXPECT_EQ(Differences(before, after), std::vector<std::string>{GetParam().alone});
+    }
     EXPECT_EQ(m.History().UndoDepth(), depth + 1);
 
     m.Run(Command::Undo);
