@@ -2,9 +2,16 @@
 # Runs its command with a private, empty /tmp, as on a machine where no display server ever ran
 # (no /tmp/.X11-unix, no sockets or locks of earlier runs), so that a test that leans on what
 # this machine happens to have fails here too. As root: a mount namespace of its own; as another
-# user: the same inside a user namespace, where the kernel allows one.
+# user: the same inside a user namespace, where the kernel allows one. A working folder under
+# /tmp (a fresh clone made with mktemp, say) stays in sight, bound into the new /tmp.
 set -euo pipefail
-inner='mount -t tmpfs -o mode=1777 vendilo-empty-tmp /tmp && exec "$@"'
+inner='
+mnt=$(mktemp -d)
+mount -t tmpfs -o mode=1777 vendilo-empty-tmp "$mnt"
+case "$PWD" in /tmp/*) mkdir -p "$mnt${PWD#/tmp}" && mount --bind "$PWD" "$mnt${PWD#/tmp}" ;; esac
+mount --move "$mnt" /tmp
+cd "$PWD"
+exec "$@"'
 if [ "$(id -u)" -eq 0 ]; then
   exec unshare --mount --propagation private bash -c "$inner" bash "$@"
 fi
