@@ -1,10 +1,9 @@
-// The context menus of the result and of the two operands, the working shown over the result,
-// and the tape window. A right press on a frame, its labels or its buttons, or the menu key or
-// Shift+F10 on its buttons or fields, opens the frame's menu. The fields keep their editing
-// menu: the right button opens it, and the operand's menu opened from a field holds it as a
-// submenu. The calculate button's menu keys open the result's menu.
+// The context menus of the result and of the two operands, and the working shown over the result. A
+// right press on a frame, its labels or its buttons, or the menu key or Shift+F10 on its buttons or
+// fields, opens the frame's menu. The fields keep their editing menu: the right button opens it,
+// and the operand's menu opened from a field holds it as a submenu. The calculate button's menu
+// keys open the result's menu.
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -17,7 +16,6 @@
 #include "ui/key_codes.h"
 #include "ui/number_field.h"
 #include "ui/qt_text.h"
-#include "ui/tape_window.h"
 
 namespace vendilo::ui {
 
@@ -106,60 +104,6 @@ void Form1::refreshResultWorking() {
     if (fraAll_[0]->toolTip() == working) return;
     for (QWidget* w : std::initializer_list<QWidget*>{fraAll_[0], lblRU_, lblRD_, lblRF_})
         w->setToolTip(working);
-}
-
-// Made when it is first asked for, so that it costs the start nothing.
-void Form1::createTape() {
-    tape_ = new TapeWindow(this);
-    const std::pair<QPushButton*, vendilo::Command> buttons[] = {
-        {tape_->copyButton(), vendilo::Command::TapeCopy},
-        {tape_->clearButton(), vendilo::Command::TapeClear},
-        {tape_->undoClearButton(), vendilo::Command::TapeUndoClear},
-        {tape_->saveButton(), vendilo::Command::TapeSave},
-        {tape_->printButton(), vendilo::Command::TapePrint}};
-    for (const auto& binding : buttons) {
-        const vendilo::Command command = binding.second;
-        connect(binding.first, &QPushButton::clicked, this, [this, command] {
-            model_.Run(command);
-            Refresh();
-        });
-    }
-    connect(tape_, &TapeWindow::entryChosen, this, [this](std::size_t entry) {
-        model_.RecallTapeEntry(entry);
-        Refresh();
-    });
-    connect(tape_, &TapeWindow::closed, this, &Form1::tapeClosed);
-    // Those shortcuts, and the language keys, act in the tape window too.
-    for (const vendilo::CommandInfo& info : vendilo::Commands())
-        if (info.allWindows || info.menu == vendilo::Menu::Language)
-            tape_->addAction(actions_[static_cast<std::size_t>(info.command)]);
-}
-
-void Form1::refreshTape() {
-    const WindowState& w = model_.Window();
-    if (!tape_ && !w.frmTape_Visible) return;
-    if (!tape_) createTape();
-    if (w.frmTape_Visible) tape_->showModel(model_);
-    if (w.frmTape_Raised != tapeRaised_) {
-        tapeRaised_ = w.frmTape_Raised;
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == this) focusBeforeTape_ = focus;
-        tape_->show();
-        tape_->raise();
-        tape_->activateWindow();
-        tape_->showNewest();
-        tape_->text()->setFocus(Qt::OtherFocusReason);
-    }
-    if (!w.frmTape_Visible && tape_->isVisible()) tape_->hide();
-}
-
-void Form1::tapeClosed() {
-    if (model_.Window().frmTape_Visible) {
-        model_.TapeClosed();
-        Refresh();
-    }
-    activateWindow();
-    if (focusBeforeTape_) focusBeforeTape_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace vendilo::ui
