@@ -6,38 +6,44 @@ namespace vendilo::ui {
 
 namespace {
 
-QAccessibleInterface* accessibleAnnouncer(const QString& className, QObject* object) {
-    if (className != QLatin1String(Announcer::staticMetaObject.className())) return nullptr;
-    auto* widget = qobject_cast<Announcer*>(object);
+QAccessibleInterface* accessibleNotice(const QString& className, QObject* object) {
+    if (className != QLatin1String(Notice::staticMetaObject.className())) return nullptr;
+    auto* widget = qobject_cast<Notice*>(object);
     return widget ? new QAccessibleWidget(widget, QAccessible::Notification) : nullptr;
 }
 
 }  // namespace
 
-Announcer::Announcer() {
+Notice::Notice() {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
-Announcer* Announcer::create(QWidget* parent) {
+Notice* Notice::create(QWidget* parent, const QString& text) {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleAnnouncer);
+        QAccessible::installFactory(accessibleNotice);
         return true;
     }();
     (void)installed;
-    auto* announcer = new Announcer;
-    announcer->setParent(parent);
-    announcer->setGeometry(0, 0, 0, 0);
-    return announcer;
+    auto* notice = new Notice;
+    notice->setAccessibleName(text);
+    notice->setParent(parent);
+    notice->setGeometry(0, 0, 0, 0);
+    return notice;
 }
 
 void Announcer::announce(const QString& text) {
-    // Hidden and shown again, so that the same news twice is spoken twice.
-    hide();
-    setAccessibleName(text);
-    show();
+    // Only the newest piece shows; the older ones stay, hidden, for a reader still behind.
+    if (!kept_.empty() && kept_.back()) kept_.back()->hide();
+    Notice* notice = Notice::create(parent_, text);
+    notice->show();
+    kept_.emplace_back(notice);
+    while (kept_.size() > kKept) {
+        delete kept_.front();
+        kept_.pop_front();
+    }
 }
 
 }  // namespace vendilo::ui

@@ -55,7 +55,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     caretBlink_ = new CaretBlink(this);
-    announcer_ = Announcer::create(client_);
+    announcer_ = std::make_unique<Announcer>(client_);
     client_->installEventFilter(this);
     createActions();
     createMenus();

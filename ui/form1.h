@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QPointer>
@@ -138,7 +139,7 @@ private:
     StatusBar* SBar1_ = nullptr;
     QTimer* Lint_ = nullptr;
     CaretBlink* caretBlink_ = nullptr;
-    Announcer* announcer_ = nullptr;  // tells a screen reader what changed
+    std::unique_ptr<Announcer> announcer_;  // tells a screen reader what changed
     std::uint64_t announced_ = 0;
 
     struct ToolBinding {

@@ -4,10 +4,12 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/announcer.h"
 
 using vendilo::Field;
 
@@ -17,17 +19,46 @@ namespace {
 // (Qt's own event stream to the bridge cannot be tapped offscreen; each showing is read here
 // from the accessibility layer at the moment it happens.)
 QStringList heard;
+// The objects that became showing, for reading their names later, as a reader that is behind
+// does.
+std::vector<QPointer<QObject>> shown;
+
+bool isNotification(QAccessibleInterface* node) {
+    return node && node->role() == QAccessible::Notification;
+}
 
 class Ear : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Show) return false;
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(watched);
-        if (node && node->role() == QAccessible::Notification && !node->state().invisible)
+        if (isNotification(node) && !node->state().invisible) {
             heard.append(node->text(QAccessible::Name));
+            shown.emplace_back(watched);
+        }
         return false;
     }
 };
+
+QStringList readLate() {
+    QStringList names;
+    for (const QPointer<QObject>& object : shown) {
+        QAccessibleInterface* node =
+            object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        names.append(isNotification(node) ? node->text(QAccessible::Name)
+                                          : QStringLiteral("(gone)"));
+    }
+    return names;
+}
+
+// The notifications that show now.
+QList<QWidget*> showingNotices(QWidget* window) {
+    QList<QWidget*> showing;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && isNotification(QAccessible::queryAccessibleInterface(w)))
+            showing.append(w);
+    return showing;
+}
 
 }  // namespace
 
@@ -37,14 +68,20 @@ class AnnouncementsTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<FormFixture>();
-        f->find(QStringLiteral("announcer"))->installEventFilter(&ear);
+        qApp->installEventFilter(&ear);
         heard.clear();
+        shown.clear();
     }
-    void cleanup() { f.reset(); }
+    void cleanup() {
+        qApp->removeEventFilter(&ear);
+        f.reset();
+    }
 
     void eachChangeIsHeard_data();
     void eachChangeIsHeard();
     void theFocusStaysAndNothingShows();
+    void newsOfOneTurnAreEachReadInFull();
+    void aReaderFarBehindStillReadsRecentNews();
     void aReductionIsHeardAfterTheFocusMoved();
     void aRefusedCalculationIsHeardAfterItsMessage();
 
@@ -108,9 +145,9 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     halfMinusThreeQuarters();
     QCOMPARE(heard.size(), 2);
     QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
-    QWidget* announcer = f->find(QStringLiteral("announcer"));
-    QVERIFY(announcer);
-    QVERIFY(announcer->isVisible());  // showing on the bus, so that it is spoken
+    const QList<QWidget*> showing = showingNotices(&f->form);
+    QCOMPARE(showing.size(), 1);  // showing on the bus, so that it is spoken
+    QWidget* announcer = showing.front();
     QVERIFY(announcer->size().isEmpty());
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     // The same news again is told again.
@@ -121,6 +158,37 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     heard.clear();
     f->type(Field::txt1U, QStringLiteral("5"));
     QVERIFY(heard.isEmpty());
+}
+
+void AnnouncementsTest::newsOfOneTurnAreEachReadInFull() {
+    // Typed fast, an operation key and Enter are handled before the reader reads the first news:
+    // each news keeps its own text until it is read.
+    f->type(Field::txt1U, QStringLiteral("1"));
+    f->type(Field::txt1D, QStringLiteral("2"));
+    f->type(Field::txt2U, QStringLiteral("3"));
+    f->type(Field::txt2D, QStringLiteral("4"));
+    key(Qt::Key_S);
+    key(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(readLate(),
+             (QStringList{QStringLiteral("Subtraction"), QStringLiteral("Result: minus 2/8")}));
+}
+
+void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
+    // A run of choices, each told: the last ones can still be read with their own texts.
+    f->field(Field::txt1U)->setFocus();
+    const int keys[] = {Qt::Key_S, Qt::Key_M, Qt::Key_D, Qt::Key_A};
+    const QStringList names{"Subtraction", "Multiplication", "Division", "Addition"};
+    QStringList expected;
+    for (int round = 0; round < 5; ++round)
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            key(keys[i]);
+            expected.append(names[static_cast<int>(i)]);
+        }
+    const QStringList late = readLate();
+    QCOMPARE(late.size(), expected.size());
+    const auto kept = static_cast<qsizetype>(vendilo::ui::Announcer::kKept);
+    QCOMPARE(late.mid(late.size() - kept), expected.mid(expected.size() - kept));
+    QCOMPARE(showingNotices(&f->form).size(), 1);
 }
 
 void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
