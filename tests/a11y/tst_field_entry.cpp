@@ -51,6 +51,8 @@ private slots:
 
     void focusIsHeardBeforeTheSelection_data();
     void focusIsHeardBeforeTheSelection();
+    void aFieldLeftKeepsItsSelectionQuietly_data();
+    void aFieldLeftKeepsItsSelectionQuietly();
 
 private:
     std::unique_ptr<Form1> form;
@@ -135,6 +137,36 @@ void FieldEntryTest::focusIsHeardBeforeTheSelection() {
     QVERIFY2(focusAt >= 0, "the focus was not heard");
     QVERIFY2(selectedAt > focusAt, "the whole text was not heard selected after the focus");
     QCOMPARE(widget->textCursor().selectedText().size(), length);
+}
+
+void FieldEntryTest::aFieldLeftKeepsItsSelectionQuietly_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"Tab", "Shift+Tab", "click on a button"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+void FieldEntryTest::aFieldLeftKeepsItsSelectionQuietly() {
+    // A reader speaks every selection that goes ("Text unselected."): moving on is no change of
+    // what the field holds.
+    QFETCH(QString, way);
+    NumberField* left = form->field(Field::txt1D);
+    left->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(left->textCursor().hasSelection());
+    events.clear();
+    if (way == QLatin1String("Tab"))
+        QTest::keyClick(left, Qt::Key_Tab);
+    else if (way == QLatin1String("Shift+Tab"))
+        QTest::keyClick(left, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("CmdCalculate")),
+                          Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::focusWidget() != left);
+    for (const Heard& h : events)
+        QVERIFY2(!(h.object == left && h.type == QAccessible::TextSelectionChanged),
+                 "the selection of the field left was heard changing");
+    QVERIFY(left->textCursor().hasSelection());
 }
 
 QTEST_MAIN(FieldEntryTest)
