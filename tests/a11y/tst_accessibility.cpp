@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolBar>
 
+#include "ui/announcer.h"
 #include "ui/form1.h"
 #include "ui/number_field.h"
 #include "ui/tape_window.h"
@@ -64,6 +66,7 @@ private slots:
     void hiddenPartsAreReportedNotShowing();
     void aCalculationCanBeHeard();
     void theTapeIsAWindowOpenedOnItsNewestEntry();
+    void theTapesEdgesAreTold();
     void languageKeysActInTheTape();
 
 private:
@@ -472,7 +475,7 @@ void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
     QVERIFY(tape);
     QTRY_VERIFY(tape->isActiveWindow());
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tape);
-    QCOMPARE(window->role(), QAccessible::Dialog);  // a window of its own, not a filler
+    QCOMPARE(window->role(), QAccessible::Window);  // a window of its own, as the README says
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tape — Vendilo"));
 
     // The reading position is at the start of the newest entry, the last line.
@@ -486,6 +489,39 @@ void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
     QCOMPARE(line.trimmed(), QStringLiteral("1/2 × 0/1 = (1 × 0)/(2 × 1) = 0/2 = 0"));
     QCOMPARE(tape->text()->toPlainText().split(QLatin1Char('\n')).size(), 3);
     QVERIFY(!tape->text()->toPlainText().endsWith(QLatin1Char('\n')));  // no blank line after it
+}
+
+void AccessibilityTest::theTapesEdgesAreTold() {
+    type(Field::txt1U, QStringLiteral("1"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_S);
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    TapeWindow* tape = form->tapeWindow();
+    QVERIFY(tape);
+    QTRY_VERIFY(tape->isActiveWindow());
+    QStringList told;
+    auto arrow = [&](Qt::Key key) {
+        const auto before = tape->findChildren<Notice*>().size();
+        QTest::keyClick(tape->text(), key);
+        const QList<Notice*> notices = tape->findChildren<Notice*>();
+        told.append(notices.size() > before ? notices.last()->accessibleName() : QString());
+    };
+    // The caret starts on the newest entry, the last line.
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down};
+    for (Qt::Key key : keys) arrow(key);
+    // Each entry is one line here, as the window is wide enough.
+    const QString first = tape->text()->document()->firstBlock().text();
+    const QString second = tape->text()->document()->lastBlock().text();
+    QVERIFY(first.startsWith(QStringLiteral("1/1 + 0/1")));
+    QVERIFY(second.startsWith(QStringLiteral("1/1 − 0/1")));
+    QCOMPARE(told, (QStringList{QStringLiteral("End of the tape. ") + second, QString(),
+                                QStringLiteral("Start of the tape. ") + first, QString(),
+                                QStringLiteral("End of the tape. ") + second}));
+    QTest::keyClick(tape->text(), Qt::Key_R, Qt::ControlModifier);
+    arrow(Qt::Key_Down);
+    QVERIFY(told.last().startsWith(QStringLiteral("Конец ленты. ")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape->text()));
 }
 
 void AccessibilityTest::languageKeysActInTheTape() {
