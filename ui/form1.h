@@ -118,6 +118,8 @@ private:
     void refreshAnnouncement();
     // What a screen reader hears, in the language in force: set again when it changes.
     void refreshSpokenNames();
+    // The language in force as the application's and the window's locale, as a reader sees it.
+    void refreshLocale();
 
     vendilo::Form1Model model_;
     ImageList ilMain_;
@@ -161,6 +163,7 @@ private:
     std::vector<ControlName> controlNames_;
     std::vector<std::pair<QWidget*, vendilo::Command>> commandNames_;  // push buttons
     int spokenLang_ = 0;
+    int localeLang_ = 0;
     std::uint64_t workingRevision_ = 0;  // of the result's working as its tooltip shows it
     int workingLang_ = 0;
 

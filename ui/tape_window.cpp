@@ -13,6 +13,7 @@
 
 #include "i18n/tape_edges.h"
 #include "i18n/working_texts.h"
+#include "ui/language_text.h"
 #include "ui/qt_text.h"
 
 namespace vendilo::ui {
@@ -56,7 +57,7 @@ TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner), edges_(this) {
     setObjectName(QStringLiteral("frmTape"));
     resize(560, 320);
 
-    text_ = new QPlainTextEdit(this);
+    text_ = new TapeText(this);
     text_->setObjectName(QStringLiteral("txtTape"));
     text_->setReadOnly(true);
     // Read-only text keeps a caret, so it can be read and selected line by line from the keys.
@@ -155,6 +156,7 @@ void TapeWindow::showModel(const Form1Model& m) {
     const QString title = qs(PhraseText(lang, Phrase::TapeTitle)) + QStringLiteral(" \u2014 ") +
                           qs(m.Window().Caption);
     if (windowTitle() != title) setWindowTitle(title);
+    if (locale() != LocaleOf(lang)) setLocale(LocaleOf(lang));  // a window of its own
     const std::pair<QPushButton*, Command> buttons[] = {{copy_, Command::TapeCopy},
                                                         {clear_, Command::TapeClear},
                                                         {undo_, Command::TapeUndoClear},

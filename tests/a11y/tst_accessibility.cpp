@@ -67,6 +67,7 @@ private slots:
     void aCalculationCanBeHeard();
     void theTapeIsAWindowOpenedOnItsNewestEntry();
     void theTapesEdgesAreTold();
+    void theLanguageReachesTheReader();
     void languageKeysActInTheTape();
 
 private:
@@ -304,6 +305,39 @@ void AccessibilityTest::resultKeepsItsNumberInEveryLanguage() {
         QCOMPARE(node(QStringLiteral("lblRD"))->text(QAccessible::Description),
                  QString::fromUtf8(row[2]));
     }
+}
+
+void AccessibilityTest::theLanguageReachesTheReader() {
+    // The application's locale, and the language of the result's and the tape's text, by which
+    // a reader may choose its voice: each follows a switch, the tape while it is open too.
+    type(Field::txt1U, QStringLiteral("1"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    TapeWindow* tape = form->tapeWindow();
+    QVERIFY(tape);
+    QTRY_VERIFY(tape->isActiveWindow());
+    auto language = [](QWidget* widget) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(widget)->textInterface();
+        if (!text) return QStringLiteral("(no text)");
+        int start = -1, end = -1;
+        const QString attributes = text->attributes(0, &start, &end);
+        if (start != 0 || end != text->characterCount()) return QStringLiteral("(not all)");
+        return attributes;
+    };
+    const std::pair<Qt::Key, const char*> rows[] = {
+        {Qt::Key_R, "ru"}, {Qt::Key_L, "lt"}, {Qt::Key_G, "de"}, {Qt::Key_E, "en"}};
+    for (const auto& [key, code] : rows) {
+        QTest::keyClick(tape->text(), key, Qt::ControlModifier);
+        const QString expected = QStringLiteral("language:%1;").arg(QLatin1String(code));
+        QCOMPARE(QLocale().bcp47Name(), QLatin1String(code));
+        QCOMPARE(language(tape->text()), expected);
+        for (const char* label : {"lblRU", "lblRD"})
+            QCOMPARE(language(form->findChild<QWidget*>(QLatin1String(label))), expected);
+    }
+    // The result's text is the number it shows, as its name is.
+    QAccessibleInterface* numerator = node(QStringLiteral("lblRU"));
+    QCOMPARE(numerator->textInterface()->text(0, 1), numerator->text(QAccessible::Name));
 }
 
 void AccessibilityTest::fieldsExposeTheirText() {
