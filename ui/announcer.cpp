@@ -1,6 +1,7 @@
 #include "ui/announcer.h"
 
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace vendilo::ui {
 
@@ -34,12 +35,27 @@ Notice* Notice::create(QWidget* parent, const QString& text) {
     return notice;
 }
 
+Announcer::Announcer(QWidget* parent) : parent_(parent) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    QObject::connect(&settle_, &QTimer::timeout, parent, [this] { showPending(); });
+}
+
 void Announcer::announce(const QString& text) {
-    // Only the newest piece shows; the older ones stay, hidden, for a reader still behind.
-    if (!kept_.empty() && kept_.back()) kept_.back()->hide();
-    Notice* notice = Notice::create(parent_, text);
-    notice->show();
-    kept_.emplace_back(notice);
+    if (pending_.isEmpty()) waitingSince_.start();
+    pending_.append(text);
+    if (waitingSince_.elapsed() + kSettleMs <= kLongestWaitMs || !settle_.isActive())
+        settle_.start();
+}
+
+void Announcer::showPending() {
+    for (const QString& text : std::exchange(pending_, {})) {
+        // Only the newest piece shows; the older ones stay, hidden, for a reader still behind.
+        if (!kept_.empty() && kept_.back()) kept_.back()->hide();
+        Notice* notice = Notice::create(parent_, text);
+        notice->show();
+        kept_.emplace_back(notice);
+    }
     while (kept_.size() > kKept) {
         delete kept_.front();
         kept_.pop_front();

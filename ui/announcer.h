@@ -4,8 +4,15 @@
 // Orca speaks such an object as it appears, but reads its name only when it gets to the event,
 // and by then a reused object would already hold the next piece. Qt 6.4 has no announcement of
 // its own, and a description change reaches Orca without its text.
+//
+// The pieces show once the window has been without news for a moment, in the order they came:
+// while more than 50 events wait, Orca drops every object that becomes showing out of the focus,
+// and one key that changes a number's form sends it more than that.
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 
@@ -26,15 +33,25 @@ private:
 class Announcer {
 public:
     // The notices are children of parent, which outlives the announcer.
-    explicit Announcer(QWidget* parent) : parent_(parent) {}
+    explicit Announcer(QWidget* parent);
 
     void announce(const QString& text);
+    bool waiting() const { return !pending_.isEmpty(); }
 
     // Pieces kept on the bus: a reader a few pieces behind still finds each one with its text.
     static constexpr std::size_t kKept = 16;
+    // How long the window is without news before the pieces show, and how long a piece waits at
+    // most while more keep coming.
+    static constexpr int kSettleMs = 250;
+    static constexpr int kLongestWaitMs = 1500;
 
 private:
+    void showPending();
+
     QWidget* parent_;
+    QStringList pending_;
+    QTimer settle_;
+    QElapsedTimer waitingSince_;
     std::deque<QPointer<Notice>> kept_;  // oldest first
 };
 

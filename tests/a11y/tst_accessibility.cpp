@@ -538,6 +538,7 @@ void AccessibilityTest::theTapesEdgesAreTold() {
     auto arrow = [&](Qt::Key key) {
         const auto before = tape->findChildren<Notice*>().size();
         QTest::keyClick(tape->text(), key);
+        QTest::qWait(2 * Announcer::kSettleMs);  // the news shows once none follows
         const QList<Notice*> notices = tape->findChildren<Notice*>();
         told.append(notices.size() > before ? notices.last()->accessibleName() : QString());
     };

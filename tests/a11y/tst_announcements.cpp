@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -82,6 +83,7 @@ private slots:
     void theFocusStaysAndNothingShows();
     void newsOfOneTurnAreEachReadInFull();
     void aReaderFarBehindStillReadsRecentNews();
+    void newsThatKeepComingWaitOnlySoLong();
     void aReductionIsHeardAfterTheFocusMoved();
     void aRefusedCalculationIsHeardAfterItsMessage();
 
@@ -128,7 +130,7 @@ void AnnouncementsTest::eachChangeIsHeard() {
     f->field(Field::txt1U)->setFocus();
     if (russian) {
         key(Qt::Key_R);
-        QCOMPARE(heard, QStringList{QStringLiteral("Русский")});
+        QTRY_COMPARE(heard, QStringList{QStringLiteral("Русский")});
         heard.clear();
     }
     halfMinusThreeQuarters();
@@ -138,12 +140,12 @@ void AnnouncementsTest::eachChangeIsHeard() {
     f->action(QStringLiteral("mnuSPaste"))->trigger();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     f->action(QStringLiteral("mnuFPaste"))->trigger();
-    QCOMPARE(heard, expected);
+    QTRY_COMPARE(heard, expected);
 }
 
 void AnnouncementsTest::theFocusStaysAndNothingShows() {
     halfMinusThreeQuarters();
-    QCOMPARE(heard.size(), 2);
+    QTRY_COMPARE(heard.size(), 2);
     QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
     const QList<QWidget*> showing = showingNotices(&f->form);
     QCOMPARE(showing.size(), 1);  // showing on the bus, so that it is spoken
@@ -152,11 +154,12 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     // The same news again is told again.
     key(Qt::Key_Return, Qt::NoModifier);
-    QCOMPARE(heard.size(), 3);
+    QTRY_COMPARE(heard.size(), 3);
     QCOMPARE(heard.last(), QStringLiteral("Result: minus 2/8"));
     // Only typing: nothing is told.
     heard.clear();
     f->type(Field::txt1U, QStringLiteral("5"));
+    QTest::qWait(2 * vendilo::ui::Announcer::kSettleMs);
     QVERIFY(heard.isEmpty());
 }
 
@@ -169,6 +172,7 @@ void AnnouncementsTest::newsOfOneTurnAreEachReadInFull() {
     f->type(Field::txt2D, QStringLiteral("4"));
     key(Qt::Key_S);
     key(Qt::Key_Return, Qt::NoModifier);
+    QTRY_COMPARE(shown.size(), std::size_t{2});
     QCOMPARE(readLate(),
              (QStringList{QStringLiteral("Subtraction"), QStringLiteral("Result: minus 2/8")}));
 }
@@ -184,6 +188,7 @@ void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
             key(keys[i]);
             expected.append(names[static_cast<int>(i)]);
         }
+    QTRY_COMPARE(shown.size(), static_cast<std::size_t>(expected.size()));
     const QStringList late = readLate();
     QCOMPARE(late.size(), expected.size());
     const auto kept = static_cast<qsizetype>(vendilo::ui::Announcer::kKept);
@@ -191,8 +196,25 @@ void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
     QCOMPARE(showingNotices(&f->form).size(), 1);
 }
 
+void AnnouncementsTest::newsThatKeepComingWaitOnlySoLong() {
+    // A choice every 100 ms: the window never settles, yet the first news is told while the
+    // choices still come.
+    f->field(Field::txt1U)->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    bool subtract = true;
+    while (heard.isEmpty() && clock.elapsed() < 4 * vendilo::ui::Announcer::kLongestWaitMs) {
+        key(subtract ? Qt::Key_S : Qt::Key_A);
+        subtract = !subtract;
+        QTest::qWait(100);
+    }
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.front(), QStringLiteral("Subtraction"));
+}
+
 void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     halfMinusThreeQuarters();
+    QTRY_COMPARE(heard.size(), 2);
     heard.clear();
     auto* reduce = f->find<QPushButton>(QStringLiteral("cmdR_0"));
     reduce->setFocus();
@@ -203,8 +225,8 @@ void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     // reader does not speak the news into a focus change.
     QVERIFY(!reduce->isEnabled());
     QVERIFY(QApplication::focusWidget() != reduce);
-    QCOMPARE(heard,
-             (QStringList{QStringLiteral("(focus moved)"), QStringLiteral("Result: minus 1/4")}));
+    QTRY_COMPARE(
+        heard, (QStringList{QStringLiteral("(focus moved)"), QStringLiteral("Result: minus 1/4")}));
 }
 
 void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
@@ -213,11 +235,13 @@ void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
     f->port.onMessage = [&heardWhileShown] { heardWhileShown = heard; };
     f->type(Field::txt1U, QStringLiteral("1"));
     key(Qt::Key_D);
+    QTRY_COMPARE(heard, QStringList{QStringLiteral("Division")});
     key(Qt::Key_Return, Qt::NoModifier);
     // Told once the message box has closed, not into it.
     QCOMPARE(heardWhileShown, QStringList{QStringLiteral("Division")});
-    QCOMPARE(heard, (QStringList{QStringLiteral("Division"),
-                                 QStringLiteral("Result: 0/1; division by zero is not possible")}));
+    QTRY_COMPARE(heard,
+                 (QStringList{QStringLiteral("Division"),
+                              QStringLiteral("Result: 0/1; division by zero is not possible")}));
 }
 
 QTEST_MAIN(AnnouncementsTest)
