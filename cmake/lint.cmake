@@ -2,7 +2,7 @@
 # .clang-format, and the sources pass .clang-tidy's checks.
 find_program(CLANG_FORMAT clang-format REQUIRED)
 
-file(GLOB_RECURSE VENDILO_CXX_FILES LIST_DIRECTORIES false
+file(GLOB_RECURSE VENDILO_CXX_FILES LIST_DIRECTORIES false CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/core/*.[ch]* ${PROJECT_SOURCE_DIR}/i18n/*.[ch]*
      ${PROJECT_SOURCE_DIR}/ui/*.[ch]* ${PROJECT_SOURCE_DIR}/tests/*.[ch]*
      ${PROJECT_SOURCE_DIR}/bench/*.[ch]* ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]*

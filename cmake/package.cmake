@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME vendilo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vendilo developers")
 set(CPACK_PACKAGE_CONTACT "Vendilo developers <developers@vendilo.example>")
-# What a user gets, for package lists; the project's own description reads as an instruction.
+# What a user reads in package lists, in Debian's words: "mixed" numbers, in lower case.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for common fractions and mixed numbers")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Vendilo does arithmetic on common fractions and compound (mixed) numbers."

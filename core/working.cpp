@@ -62,6 +62,16 @@ void PutDecimal(std::string& out, const Working& w, int lang) {
     out += DecimalText(DecimalOf(w), PhraseText(lang, Phrase::DecimalSeparator));
 }
 
+void PutKept(std::string& out, const Working& w, int lang, Phrase kept) {
+    out += "; ";
+    out += PhraseText(lang, kept);
+    out += ": ";
+    PutTerm(out, w.kept, false);
+    PutDecimal(out, w, lang);
+}
+
+}  // namespace
+
 Phrase RangePhrase(RangeValue v) {
     switch (v) {
     case RangeValue::FirstImproper: return Phrase::FirstImproper;
@@ -75,16 +85,6 @@ Phrase RangePhrase(RangeValue v) {
     }
     return Phrase::ResultDenominator;
 }
-
-void PutKept(std::string& out, const Working& w, int lang, Phrase kept) {
-    out += "; ";
-    out += PhraseText(lang, kept);
-    out += ": ";
-    PutTerm(out, w.kept, false);
-    PutDecimal(out, w, lang);
-}
-
-}  // namespace
 
 Phrase SubjectPhrase(Subject s) {
     switch (s) {

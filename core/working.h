@@ -61,6 +61,9 @@ enum class RangeValue : std::uint8_t {
     ResultDenominator,
 };
 
+// Its name: "the improper numerator of the first number".
+Phrase RangePhrase(RangeValue v);
+
 inline constexpr int kMaxSteps = 5;
 
 struct Working {

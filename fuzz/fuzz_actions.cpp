@@ -9,7 +9,7 @@
 #include "tests/support/action_source.h"
 #include "tests/support/model_checker.h"
 
-using namespace vendilo::check;
+using namespace vendilo::test;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<Action> actions = DecodeActions(std::span<const std::uint8_t>(data, size));

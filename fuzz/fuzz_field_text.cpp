@@ -18,7 +18,7 @@
 #include "tests/support/field_facts.h"
 
 using namespace vendilo;
-using check::Canonical;
+using test::Canonical;
 using vendilo::fuzz::Require;
 
 namespace {}  // namespace
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(NormalizedText(normalized) == normalized, "NormalizedText is not idempotent", text);
     Require(std::to_string(FieldInt(text)) == normalized, "FieldInt differs from NormalizedText",
             text);
-    const check::FieldValues expected = check::ExpectedValues(text);
+    const test::FieldValues expected = test::ExpectedValues(text);
     Require(normalized == std::to_string(expected.exact) ||
                 normalized == std::to_string(expected.rounded),
             "NormalizedText differs from the exact reference", text);

@@ -117,11 +117,10 @@ void CheckFraction(std::string_view text, const WrittenDecimal& d,
         Require(e.fit == EntryFit::TooLong, "a whole part past the fields goes in", text);
         return;
     }
-    const check::SearchedFraction found = check::SearchFraction(written, LargestInField());
-    const EntryFit expected = found.found == check::Found::Exact ? EntryFit::AsItStands
-                              : found.found == check::Found::RoundsToIt
-                                  ? EntryFit::RoundsToDecimal
-                                  : EntryFit::NearestToDecimal;
+    const test::SearchedFraction found = test::SearchFraction(written, LargestInField());
+    const EntryFit expected = found.found == test::Found::Exact        ? EntryFit::AsItStands
+                              : found.found == test::Found::RoundsToIt ? EntryFit::RoundsToDecimal
+                                                                       : EntryFit::NearestToDecimal;
     Require(e.fit == expected, "another rule than the search", text);
     const Term& t = e.term;
     Require(!t.compound && t.numerator <= LargestInField() && t.denominator <= LargestInField(),
@@ -133,7 +132,7 @@ void CheckFraction(std::string_view text, const WrittenDecimal& d,
     Require(off <= found.off, "farther than the search", text);
     Require(entered == found.value && t.denominator == found.value.get_den(),
             "another fraction than the search", text);
-    Require(std::pair(e.off.digits, e.off.exponent) == check::TwoDigits(off),
+    Require(std::pair(e.off.digits, e.off.exponent) == test::TwoDigits(off),
             "the offset is not the distance", text);
 }
 

@@ -13,7 +13,7 @@ namespace vendilo::fuzz {
 inline void Require(bool ok, const char* what, std::string_view text) {
     if (ok) return;
     std::fprintf(stderr, "%s, for the text of %zu bytes: %s\n", what, text.size(),
-                 check::Quoted(text, check::Bytes::Hex).c_str());
+                 test::Quoted(text, test::Bytes::Hex).c_str());
     std::abort();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The message shown when a result would leave the calculator's range, in each language.
-// Kept apart so that the string table stays exactly as given.
+// Ours, so it lives apart from the 216-text table, which never changes.
 
 #include <string_view>
 

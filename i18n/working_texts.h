@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the working, the tape, the menus around the result and what a screen reader is told,
-// in the four languages. Kept apart so that the string table stays exactly as given. "{}" marks
-// where a value goes.
+// in the four languages. Ours, so they live apart from the 216-text table, which never changes.
+// "{}" marks where a value goes.
 
 #include <string>
 #include <string_view>

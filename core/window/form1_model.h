@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/calculator_state.h"
 #include "core/caret_after_rule.h"
@@ -15,6 +16,7 @@
 #include "core/window/tape.h"
 #include "core/window/tape_port.h"
 #include "core/window/undo_history.h"
+#include "core/window/undo_steps.h"
 #include "core/window/window_state.h"
 
 namespace vendilo {
@@ -171,10 +173,12 @@ private:
     void TapeNotWritten(const std::string& path, int error);
     void AnnounceEntry(int k, EntryFit fit, std::string_view note);
     void AnnounceChoice(Command c);
-    // Runs an action; the moment before it becomes a step if the calculation changed. An action
-    // inside another is part of the outer one's step.
+    // The operand as it now stands, if a sign or form command changed it from what it was.
+    void AnnounceOption(Command c, const Term& first, const Term& second);
+    // Runs an action; the moment before it becomes a step, named, if the calculation changed. An
+    // action inside another is part of the outer one's step. The news it makes are told together.
     template <typename Action>
-    bool Recorded(Action act);
+    bool Recorded(StepName step, Action act);
     CalculatorMoment Moment() const;
     void Restore(CalculatorMoment m, Phrase said);
     void Told(Phrase said);
@@ -236,17 +240,20 @@ private:
 };
 
 template <typename Action>
-bool Form1Model::Recorded(Action act) {
+bool Form1Model::Recorded(StepName step, Action act) {
     if (acting_) {
         act();
         return false;
     }
     acting_ = true;
     CalculatorMoment before = Moment();
+    const std::uint64_t told = win.Announced;
+    std::string earlier = std::exchange(win.Announcement, {});
     act();
     acting_ = false;
+    if (win.Announced == told) win.Announcement = std::move(earlier);
     if (SameCalculation(before.calc, calc)) return false;
-    history_.Push(std::move(before));
+    history_.Push(std::move(before), step);
     typing_.reset();
     return true;
 }

@@ -23,7 +23,7 @@ std::string AboutText() {
         std::string(28, '_'),
         "",
         "Program: Vendilo",
-        "Version: 2.0.0",
+        "Version: " VENDILO_RELEASE,
         "Written by the Vendilo developers.",
         std::string(45, ' ') + "2003",
     };

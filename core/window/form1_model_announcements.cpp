@@ -16,9 +16,31 @@ void Form1Model::Record(const Working& w) {
     Announce(AnnouncementOf(w, calc.Lang));
 }
 
+// News made within one action are said together, so that a later one does not hide the others.
 void Form1Model::Announce(std::string text) {
-    win.Announcement = std::move(text);
+    if (acting_ && !win.Announcement.empty())
+        win.Announcement += ". " + text;
+    else
+        win.Announcement = std::move(text);
     ++win.Announced;
+}
+
+void Form1Model::AnnounceOption(Command c, const Term& first, const Term& second) {
+    int k = 0;
+    switch (c) {
+    case Command::FirstPositive:
+    case Command::FirstNegative:
+    case Command::FirstFraction:
+    case Command::FirstCompound: k = 1; break;
+    case Command::SecondPositive:
+    case Command::SecondNegative:
+    case Command::SecondFraction:
+    case Command::SecondCompound: k = 2; break;
+    default: return;
+    }
+    const Term now = calc.OperandTerm(k);
+    if (now != (k == 1 ? first : second))
+        Announce(Announcement(k == 1 ? Subject::First : Subject::Second, now, calc.Lang));
 }
 
 // The operand as it now stands, with the note of how it went in, if any; or why it did not go
@@ -28,7 +50,7 @@ void Form1Model::AnnounceEntry(int k, EntryFit fit, std::string_view note) {
     std::string news =
         Announcement(k == 1 ? Subject::First : Subject::Second, calc.OperandTerm(k), calc.Lang);
     if (!note.empty()) {
-        news += "; ";
+        news += ". ";
         news += note;
     }
     Announce(std::move(news));
@@ -36,10 +58,10 @@ void Form1Model::AnnounceEntry(int k, EntryFit fit, std::string_view note) {
 
 // One sentence per line of the working, so that a speech synthesizer pauses between them.
 void Form1Model::ReadWorking() {
-    std::string news = std::string(PhraseText(calc.Lang, Phrase::Result)) + ": ";
+    std::string news = std::string(PhraseText(calc.Lang, Phrase::Result)) + ", ";
     for (std::size_t i = 0; i < calc.ResultWorking.size(); ++i) {
         if (i) news += ". ";
-        news += WorkingText(calc.ResultWorking[i], calc.Lang);
+        news += SpokenWorking(calc.ResultWorking[i], calc.Lang);
     }
     Announce(std::move(news));
 }

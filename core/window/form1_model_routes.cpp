@@ -6,7 +6,7 @@ namespace vendilo {
 
 void Form1Model::ClickToolButton(Command c) {
     const CommandInfo& info = Info(c);
-    Recorded([&] {
+    Recorded(StepOf(c), [&] {
         ToolbarOf(info.toolbar).PressKey(info.toolKey);
         RouteToolbarKey(info.toolbar, info.toolKey);
     });

@@ -83,8 +83,18 @@ KeyVerdict Form1Model::Text_KeyPress(Field f, char32_t character, FieldSelection
     const TypedAction action = ActionOf(*symbol, place);
     if (action == TypedAction::Type) return TypeDigit(f, character, at);
     typed_.spaceAfter.reset();
+    const StepName step = [&] {
+        switch (action) {
+        case TypedAction::NewCalculation: return StepName::TypingFirstNumerator;
+        case TypedAction::Operation: return StepOf(OperationOf(*symbol));
+        case TypedAction::Sign: return OfFirst(f) ? StepName::FirstSign : StepName::SecondSign;
+        case TypedAction::Calculate: return StepName::Calculation;
+        default: break;
+        }
+        return StepName::Change;
+    }();
     // The key's whole part is one step of the history.
-    Recorded([&] {
+    Recorded(step, [&] {
         if (action == TypedAction::NewCalculation) {
             calc.EnterOperand(1, Term{});
             calc.EnterOperand(2, Term{});
@@ -111,11 +121,15 @@ KeyVerdict Form1Model::TypeDigit(Field f, char32_t digit, FieldSelection at) {
             Refuse(TypingNoteText(calc.Lang, TypingNote::SpaceBeforeNumerator));
             return KeyVerdict::Taken;
         }
-        Recorded([&] {
-            Run(first ? Command::FirstCompound : Command::SecondCompound);
+        const Command form = first ? Command::FirstCompound : Command::SecondCompound;
+        const Term firstBefore = calc.OperandTerm(1), secondBefore = calc.OperandTerm(2);
+        Recorded(StepOf(form), [&] {
+            Info(form).run(*this);
             calc.SetText(WholeOf(first), text);
             calc.SetText(f, DigitText(digit));
             MoveFocus(f, Caret::End);
+            // Told once, with the digits in their new places.
+            AnnounceOption(form, firstBefore, secondBefore);
         });
         return KeyVerdict::Taken;
     }
@@ -194,7 +208,8 @@ KeyVerdict Form1Model::Text_Paste(Field f, std::string_view text, FieldSelection
     const PastedNumber p = ReadPastedNumber(text, Marks());
     if (p.error == PasteError::NotANumber) return field;
     typed_.spaceAfter.reset();
-    Recorded([&] { EnterPasted(OfFirst(f) ? 1 : 2, p); });
+    const int k = OfFirst(f) ? 1 : 2;
+    Recorded(PasteStepOf(k), [&] { EnterPasted(k, p); });
     return KeyVerdict::Taken;
 }
 

@@ -4,6 +4,9 @@
 
 #include "core/window/announcement.h"
 #include "core/window/form1_model.h"
+#include "i18n/localized.h"
+#include "i18n/news_texts.h"
+#include "i18n/step_names.h"
 #include "i18n/working_texts.h"
 
 namespace vendilo {
@@ -12,7 +15,15 @@ void Form1Model::Run(Command c) {
     const CommandInfo& info = Info(c);
     // Undo and redo move through the history; they are no steps of it.
     if (c == Command::Undo || c == Command::Redo) return info.run(*this);
-    if (c != Command::Calculate) return static_cast<void>(Recorded([&] { info.run(*this); }));
+    if (c != Command::Calculate) {
+        // A sign or form is told by the number it leaves, by whichever route it came.
+        const Term first = calc.OperandTerm(1), second = calc.OperandTerm(2);
+        Recorded(StepOf(c), [&] {
+            info.run(*this);
+            AnnounceOption(c, first, second);
+        });
+        return;
+    }
     // The calculation that is shown already is not made again, so the tape gets it once; its
     // result is told again, for whoever asked to hear it.
     if (CalculationShown()) {
@@ -21,7 +32,7 @@ void Form1Model::Run(Command c) {
         typed_.resultOpen = true;
         return;
     }
-    Recorded([&] { info.run(*this); });
+    Recorded(StepName::Calculation, [&] { info.run(*this); });
     // A refused calculation is refused again when asked again, and nothing goes on from it.
     if (!calc.ResultWorking.empty() && calc.ResultWorking.front().Refused()) {
         typed_.calculated.reset();
@@ -49,7 +60,7 @@ bool Form1Model::Available(Command c) const {
 void Form1Model::Text_Change(Field f, std::string_view text) {
     typed_.spaceAfter.reset();
     if (typing_ == f) return calc.SetText(f, text);  // the run's step was kept at its start
-    if (Recorded([&] { calc.SetText(f, text); })) typing_ = f;
+    if (Recorded(TypingStepOf(f), [&] { calc.SetText(f, text); })) typing_ = f;
 }
 
 void Form1Model::Text_GotFocus(Field f, int& selStart, int& selLength) {
@@ -94,7 +105,6 @@ void Form1Model::Restore(CalculatorMoment m, Phrase said) {
     // A moment of another language gets the texts of this one.
     if (m.languageChoice != languageChoice_) ApplyLanguage();
     calc.ShowStatusText(PhraseText(lang, said));
-    Told(said);
     typing_.reset();
     typed_.spaceAfter.reset();
     // What the field now holds is typed over, not beside.
@@ -107,18 +117,69 @@ void Form1Model::Told(Phrase said) {
              Announcement(Subject::Result, calc.ResultTerm(), calc.Lang));
 }
 
+namespace {
+
+// What the window holds that a step can change, as a screen reader is told it.
+struct Held {
+    Operation operation = Operation::None;
+    Term first, second, result;
+
+    static Held Of(const CalculatorState& c) {
+        return {c.Operation, c.OperandTerm(1), c.OperandTerm(2), c.ResultTerm()};
+    }
+};
+
+Command CommandOf(Operation op) {
+    switch (op) {
+    case Operation::Subtraction: return Command::Subtraction;
+    case Operation::Multiplication: return Command::Multiplication;
+    case Operation::Division: return Command::Division;
+    case Operation::None:
+    case Operation::Addition: break;
+    }
+    return Command::Addition;
+}
+
+// "Undone, subtraction chosen. Addition": the step, then each thing it changed as the window now
+// holds it; the result when the step changed none of them.
+std::string StepNews(int lang, NewsText said, StepName step, const Held& before, const Held& now) {
+    std::string out = Filled(NewsTextOf(lang, said), StepNameText(lang, step));
+    bool told = false;
+    auto add = [&](std::string_view news) {
+        out += ". ";
+        out += news;
+        told = true;
+    };
+    if (now.operation != before.operation && now.operation != Operation::None)
+        add(Info(CommandOf(now.operation)).spoken.In(lang));
+    if (now.first != before.first) add(Announcement(Subject::First, now.first, lang));
+    if (now.second != before.second) add(Announcement(Subject::Second, now.second, lang));
+    if (now.result != before.result || !told) add(Announcement(Subject::Result, now.result, lang));
+    return out;
+}
+
+}  // namespace
+
 void Form1Model::Undo() {
-    if (history_.CanUndo()) Restore(history_.Undo(Moment()), Phrase::Undone);
+    if (!history_.CanUndo()) return;
+    const StepName step = history_.UndoStep();
+    const Held before = Held::Of(calc);
+    Restore(history_.Undo(Moment()), Phrase::Undone);
+    Announce(StepNews(calc.Lang, NewsText::Undone, step, before, Held::Of(calc)));
 }
 
 void Form1Model::Redo() {
-    if (history_.CanRedo()) Restore(history_.Redo(Moment()), Phrase::Redone);
+    if (!history_.CanRedo()) return;
+    const StepName step = history_.RedoStep();
+    const Held before = Held::Of(calc);
+    Restore(history_.Redo(Moment()), Phrase::Redone);
+    Announce(StepNews(calc.Lang, NewsText::Redone, step, before, Held::Of(calc)));
 }
 
 void Form1Model::RecallTapeEntry(std::size_t i) {
     if (i >= tape.Count()) return;
     const Working w = tape.Entry(i);
-    Recorded([&] { Recall(w); });
+    Recorded(StepName::TapeEntryRecalled, [&] { Recall(w); });
     calc.ShowStatusText(PhraseText(calc.Lang, Phrase::Recalled));
     Told(Phrase::Recalled);
 }

@@ -12,7 +12,7 @@
 namespace vendilo {
 
 struct TapeDocument {
-    std::string title;  // "Vendilo 2.0.0.1 — Tape"
+    std::string title;  // the program's name and version, then "— Tape" in the language
     std::string date;   // in the language's own order: "2026-12-21 06:31", "21.12.2026 06:31"
     std::vector<std::string> lines;
 };

@@ -7,17 +7,19 @@ namespace vendilo {
 
 namespace {
 
-void Bounded(std::deque<CalculatorMoment>& steps, CalculatorMoment m) {
+template <typename Entry>
+void Bounded(std::deque<Entry>& steps, Entry e) {
     if (steps.size() == UndoHistory::kDepth) steps.pop_front();
-    steps.push_back(std::move(m));
+    steps.push_back(std::move(e));
 }
 
-CalculatorMoment Take(std::deque<CalculatorMoment>& from, std::deque<CalculatorMoment>& to,
-                      CalculatorMoment current) {
-    CalculatorMoment back = std::move(from.back());
+// The step taken from one side goes to the other with its name: what was undone is redone.
+template <typename Entry>
+CalculatorMoment Take(std::deque<Entry>& from, std::deque<Entry>& to, CalculatorMoment current) {
+    Entry back = std::move(from.back());
     from.pop_back();
-    Bounded(to, std::move(current));
-    return back;
+    Bounded(to, Entry{std::move(current), back.step});
+    return std::move(back.moment);
 }
 
 bool SameButtons(const Toolbar& a, const Toolbar& b) {
@@ -51,8 +53,8 @@ void OperationView::ShowIn(WindowState& w) && {
     w.CmdCalculate_Picture = CmdCalculate_Picture;
 }
 
-void UndoHistory::Push(CalculatorMoment before) {
-    Bounded(undo_, std::move(before));
+void UndoHistory::Push(CalculatorMoment before, StepName step) {
+    Bounded(undo_, Entry{std::move(before), step});
     redo_.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/calculator_state.h"
 #include "core/window/window_state.h"
+#include "i18n/step_names.h"
 
 namespace vendilo {
 
@@ -35,8 +36,9 @@ class UndoHistory {
 public:
     static constexpr std::size_t kDepth = 1000;
 
-    // A new action: the moment before it. What could have been redone is gone.
-    void Push(CalculatorMoment before);
+    // A new action: the moment before it, with what the action was. What could have been redone
+    // is gone.
+    void Push(CalculatorMoment before, StepName step = StepName::Change);
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
     std::size_t UndoDepth() const { return undo_.size(); }
@@ -44,9 +46,17 @@ public:
     // The moment to go back (or forward) to; the current one is kept for the way back.
     CalculatorMoment Undo(CalculatorMoment current);
     CalculatorMoment Redo(CalculatorMoment current);
+    // What the next undo takes back and the next redo brings back.
+    StepName UndoStep() const { return undo_.empty() ? StepName::Change : undo_.back().step; }
+    StepName RedoStep() const { return redo_.empty() ? StepName::Change : redo_.back().step; }
 
 private:
-    std::deque<CalculatorMoment> undo_, redo_;
+    // A moment with the name of the step that leaves it: undone to it, redone from it.
+    struct Entry {
+        CalculatorMoment moment;
+        StepName step = StepName::Change;
+    };
+    std::deque<Entry> undo_, redo_;
 };
 
 // Whether two states show and hold the same calculation, whatever the language of their texts.

@@ -13,6 +13,7 @@
 #include "ui/announcer.h"
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 
@@ -93,11 +94,9 @@ private:
     }
     // One half minus three quarters, Enter in the last field.
     void halfMinusThreeQuarters() {
-        f->type(Field::txt1U, QStringLiteral("1"));
-        f->type(Field::txt1D, QStringLiteral("2"));
+        f->enterOperand(1, "1/2");
         key(Qt::Key_S);
-        f->type(Field::txt2U, QStringLiteral("3"));
-        f->type(Field::txt2D, QStringLiteral("4"));
+        f->enterOperand(2, "3/4");
         key(Qt::Key_Return, Qt::NoModifier);
     }
 
@@ -106,21 +105,28 @@ private:
 };
 
 void AnnouncementsTest::eachChangeIsHeard_data() {
+    // The working read out, too long for one line.
+    const char* workingEn =
+        "Result, one half minus three fourths equals four eighths minus six "
+        "eighths equals minus two eighths equals minus 0.25";
+    const char* workingRu =
+        "Результат, одна вторая минус три четвёртых равно четыре восьмых минус "
+        "шесть восьмых равно минус две восьмых равно минус 0,25";
     QTest::addColumn<bool>("russian");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << false
                              << QStringList{"Subtraction",
-                                            "Result: minus 2/8",
-                                            "Result: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0.25",
-                                            "First number: minus 2/8",
-                                            "Second number: 1 1/2",
+                                            "Result, minus two eighths",
+                                            workingEn,
+                                            "First number, minus two eighths",
+                                            "Second number, one and one half",
                                             "Not a number"};
     QTest::newRow("Russian") << true
                              << QStringList{"Вычитание",
-                                            "Результат: минус 2/8",
-                                            "Результат: 1/2 − 3/4 = 4/8 − 6/8 = −2/8 = −0,25",
-                                            "Первое число: минус 2/8",
-                                            "Второе число: 1 1/2",
+                                            "Результат, минус две восьмых",
+                                            workingRu,
+                                            "Первое число, минус две восьмых",
+                                            "Второе число, одна целая одна вторая",
                                             "Это не число"};
 }
 
@@ -155,7 +161,7 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     // The same news again is told again.
     key(Qt::Key_Return, Qt::NoModifier);
     QTRY_COMPARE(heard.size(), 3);
-    QCOMPARE(heard.last(), QStringLiteral("Result: minus 2/8"));
+    QCOMPARE(heard.last(), QStringLiteral("Result, minus two eighths"));
     // Only typing: nothing is told.
     heard.clear();
     f->type(Field::txt1U, QStringLiteral("5"));
@@ -173,8 +179,8 @@ void AnnouncementsTest::newsOfOneTurnAreEachReadInFull() {
     key(Qt::Key_S);
     key(Qt::Key_Return, Qt::NoModifier);
     QTRY_COMPARE(shown.size(), std::size_t{2});
-    QCOMPARE(readLate(),
-             (QStringList{QStringLiteral("Subtraction"), QStringLiteral("Result: minus 2/8")}));
+    QCOMPARE(readLate(), (QStringList{QStringLiteral("Subtraction"),
+                                      QStringLiteral("Result, minus two eighths")}));
 }
 
 void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
@@ -225,8 +231,8 @@ void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     // reader does not speak the news into a focus change.
     QVERIFY(!reduce->isEnabled());
     QVERIFY(QApplication::focusWidget() != reduce);
-    QTRY_COMPARE(
-        heard, (QStringList{QStringLiteral("(focus moved)"), QStringLiteral("Result: minus 1/4")}));
+    QTRY_COMPARE(heard, (QStringList{QStringLiteral("(focus moved)"),
+                                     QStringLiteral("Result, minus one fourth")}));
 }
 
 void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
@@ -239,9 +245,10 @@ void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
     key(Qt::Key_Return, Qt::NoModifier);
     // Told once the message box has closed, not into it.
     QCOMPARE(heardWhileShown, QStringList{QStringLiteral("Division")});
-    QTRY_COMPARE(heard,
-                 (QStringList{QStringLiteral("Division"),
-                              QStringLiteral("Result: 0/1; division by zero is not possible")}));
+    QTRY_COMPARE(
+        heard, (QStringList{
+                   QStringLiteral("Division"),
+                   QStringLiteral("Division by zero is not possible, the result stays 0 over 1")}));
 }
 
 QTEST_MAIN(AnnouncementsTest)

@@ -9,7 +9,7 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 struct OperandCase {
     int operand;

@@ -11,8 +11,8 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
-using testing::OperationOf;
+using test::CalculatorTest;
+using test::OperationOf;
 
 const std::vector<std::string> kCalculateStatuses{"Calculating...", "Calculating...", "Testing...",
                                                   "Ready"};
@@ -209,13 +209,13 @@ protected:
 
     void ExpectRefused(std::string_view result) {
         ASSERT_EQ(port.messages.size(), 1u);
-        const testing::ShownMessage& m = port.messages[0];
-        EXPECT_EQ(m.text, check::ExpectedText(calc.Lang, "042"));
-        EXPECT_EQ(m.title, check::ExpectedText(calc.Lang, "041"));
+        const test::ShownMessage& m = port.messages[0];
+        EXPECT_EQ(m.text, test::ExpectedText(calc.Lang, "042"));
+        EXPECT_EQ(m.title, test::ExpectedText(calc.Lang, "041"));
         EXPECT_EQ(m.icon, MessageIcon::Error);
-        EXPECT_EQ(m.status, check::ExpectedText(calc.Lang, "038"));
+        EXPECT_EQ(m.status, test::ExpectedText(calc.Lang, "038"));
         EXPECT_EQ(Result(), result);
-        EXPECT_EQ(calc.Status, check::ExpectedText(calc.Lang, "036"));
+        EXPECT_EQ(calc.Status, test::ExpectedText(calc.Lang, "036"));
         EXPECT_EQ(calc.N1, 11);
         EXPECT_EQ(calc.D1, 12);
         EXPECT_EQ(calc.D2, 13);

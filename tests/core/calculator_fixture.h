@@ -9,11 +9,10 @@
 
 #include "core/window/form1_model.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/operand_entry.h"
 #include "tests/support/recording_port.h"
 
-namespace vendilo::testing {
-
-using check::ShownMessage;
+namespace vendilo::test {
 
 class CalculatorTest : public ::testing::Test {
 protected:
@@ -27,7 +26,7 @@ protected:
         form.SetPort(&port);
         calc.StatusShown = [this](std::string_view s) {
             statuses.emplace_back(s);
-            if (s == check::ExpectedText(calc.Lang, "037"))
+            if (s == test::ExpectedText(calc.Lang, "037"))
                 testsSaw.push_back(Fraction(1) + " " + Fraction(2));
         };
     }
@@ -38,20 +37,17 @@ protected:
     // then numerator and denominator, the way a user would.
     void SetOperand(int k, std::string_view entry) {
         const bool first = k == 1;
-        const bool negative = entry.starts_with('-');
-        if (negative) entry.remove_prefix(1);
-        first ? (negative ? calc.mnuNOFN_Click() : calc.mnuNOFP_Click())
-              : (negative ? calc.mnuNOSN_Click() : calc.mnuNOSP_Click());
-        if (auto blank = entry.find(' '); blank != std::string_view::npos) {
+        const WrittenOperand o = ReadOperand(entry);
+        first ? (o.negative ? calc.mnuNOFN_Click() : calc.mnuNOFP_Click())
+              : (o.negative ? calc.mnuNOSN_Click() : calc.mnuNOSP_Click());
+        if (o.compound) {
             first ? calc.mnuNOFC_Click() : calc.mnuNOSC_Click();
-            Enter(first ? Field::txt1F : Field::txt2F, entry.substr(0, blank));
-            entry.remove_prefix(blank + 1);
+            Enter(first ? Field::txt1F : Field::txt2F, o.whole);
         } else {
             first ? calc.mnuNOFF_Click() : calc.mnuNOSF_Click();
         }
-        const auto slash = entry.find('/');
-        Enter(first ? Field::txt1U : Field::txt2U, entry.substr(0, slash));
-        Enter(first ? Field::txt1D : Field::txt2D, entry.substr(slash + 1));
+        Enter(first ? Field::txt1U : Field::txt2U, o.numerator);
+        Enter(first ? Field::txt1D : Field::txt2D, o.denominator);
     }
 
     // "u/d" of an operand's fields as they stand.
@@ -60,21 +56,9 @@ protected:
                       : calc.Text(Field::txt2U) + "/" + calc.Text(Field::txt2D);
     }
 
-    // An operand as shown: "[-][w ]u/d", the whole part only in compound form.
-    std::string Operand(int k) const {
-        const bool first = k == 1;
-        std::string s = (first ? calc.S1_Visible : calc.S2_Visible) ? "-" : "";
-        if (first ? calc.txt1F_Visible : calc.txt2F_Visible)
-            s += calc.Text(first ? Field::txt1F : Field::txt2F) + " ";
-        return s + Fraction(k);
-    }
-
-    // The result as shown, in the same notation.
-    std::string Result() const {
-        std::string s = calc.SR_Visible ? "-" : "";
-        if (calc.lblRF_Visible) s += calc.lblRF_Caption + " ";
-        return s + calc.lblRU_Caption + "/" + calc.lblRD_Caption;
-    }
+    // An operand and the result as shown, in the same notation.
+    std::string Operand(int k) const { return ShownOperand(calc, k); }
+    std::string Result() const { return ShownResult(calc); }
 
     int TestRuns() const { return static_cast<int>(testsSaw.size()); }
 
@@ -85,7 +69,7 @@ protected:
 
     Form1Model form;
     CalculatorState& calc = form.calc;
-    check::RecordingPort port;
+    test::RecordingPort port;
     std::vector<std::string> statuses;  // every status text shown, in order
     std::vector<std::string> testsSaw;  // both operands' fractions as each availability test began
 };
@@ -100,4 +84,4 @@ inline Operation OperationOf(char op) {
     }
 }
 
-}  // namespace vendilo::testing
+}  // namespace vendilo::test

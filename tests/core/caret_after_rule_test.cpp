@@ -10,7 +10,7 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 // What an edit left in a field, what the rule made of it, and where the caret then stands.
 struct RewriteCase {

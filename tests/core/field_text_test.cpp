@@ -90,7 +90,7 @@ TEST(ParseTest, FullStopWhateverTheLocale) {
     EXPECT_EQ(fifteen, 15);
 }
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 struct EntryCase {
     Field field;

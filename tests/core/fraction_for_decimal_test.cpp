@@ -134,18 +134,18 @@ TEST(FractionForSearchTest, AgreesWithEveryDenominator) {
         }
         if (below(4) == 0) text = "-" + text;
         SCOPED_TRACE(text);
-        const check::SearchedFraction expected = check::SearchFraction(text, kLargest);
+        const test::SearchedFraction expected = test::SearchFraction(text, kLargest);
         const DecimalFraction f = FractionFor(Written(text), kLargest);
-        const DecimalMatch match = expected.found == check::Found::Exact        ? kExact
-                                   : expected.found == check::Found::RoundsToIt ? kRounds
-                                                                                : kNearest;
+        const DecimalMatch match = expected.found == test::Found::Exact        ? kExact
+                                   : expected.found == test::Found::RoundsToIt ? kRounds
+                                                                               : kNearest;
         ASSERT_EQ(f.match, match);
         mpq_class got(static_cast<long>(f.term.numerator), static_cast<long>(f.term.denominator));
         if (f.term.negative) got = -got;
         EXPECT_EQ(got, expected.value);
         EXPECT_EQ(f.term.numerator, expected.value.get_num() * (expected.value < 0 ? -1 : 1));
         EXPECT_EQ(f.term.denominator, expected.value.get_den());  // in lowest terms
-        EXPECT_EQ(std::pair(f.off.digits, f.off.exponent), check::TwoDigits(expected.off));
+        EXPECT_EQ(std::pair(f.off.digits, f.off.exponent), test::TwoDigits(expected.off));
     }
 }
 

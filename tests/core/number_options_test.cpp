@@ -8,7 +8,7 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 // The controls and handlers of one operand, so each test runs for both.
 struct Side {
@@ -174,9 +174,9 @@ TEST_P(OptionsTest, FractionAgainChangesNothing) {
 TEST_P(OptionsTest, CompoundCaptionFollowsTheLanguage) {
     calc.Lang = kRussian;
     Run(S().compound);
-    EXPECT_EQ((calc.*S().buttons).Caption[1], check::ExpectedText(kRussian, "023"));
+    EXPECT_EQ((calc.*S().buttons).Caption[1], test::ExpectedText(kRussian, "023"));
     Run(S().fraction);
-    EXPECT_EQ((calc.*S().buttons).Caption[1], check::ExpectedText(kRussian, "024"));
+    EXPECT_EQ((calc.*S().buttons).Caption[1], test::ExpectedText(kRussian, "024"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOperands, OptionsTest, ::testing::Values(kFirst, kSecond));

@@ -9,7 +9,7 @@
 #include "tests/support/seeded_run.h"
 #include "tests/support/shrink.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 namespace {
 
 constexpr std::uint64_t kSeed = 20240229;
@@ -184,4 +184,4 @@ TEST(ActionScript, ReadsBackEveryByteOfAPastedText) {
 }
 
 }  // namespace
-}  // namespace vendilo::check
+}  // namespace vendilo::test

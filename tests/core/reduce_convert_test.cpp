@@ -12,7 +12,7 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 enum Action { kReduce = 0, kConvert = 1 };
 

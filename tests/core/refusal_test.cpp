@@ -12,8 +12,8 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
-using testing::OperationOf;
+using test::CalculatorTest;
+using test::OperationOf;
 
 // Starts from the result -1/6 of 1/2 - 2/3.
 class TooLargeTest : public CalculatorTest {
@@ -35,11 +35,11 @@ protected:
 
     void ExpectOneRefusal() {
         ASSERT_EQ(port.messages.size(), 1u);
-        const testing::ShownMessage& m = port.messages[0];
+        const test::ShownMessage& m = port.messages[0];
         EXPECT_EQ(m.text, TooLargeText(calc.Lang));
-        EXPECT_EQ(m.title, check::ExpectedText(calc.Lang, "041"));
+        EXPECT_EQ(m.title, test::ExpectedText(calc.Lang, "041"));
         EXPECT_EQ(m.icon, MessageIcon::Error);
-        EXPECT_EQ(calc.Status, check::ExpectedText(calc.Lang, "036"));
+        EXPECT_EQ(calc.Status, test::ExpectedText(calc.Lang, "036"));
     }
 };
 

@@ -9,7 +9,7 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 TEST(StartStateTest, LoadSetsOperationLanguageAndCacheOnly) {
     Form1Model form;

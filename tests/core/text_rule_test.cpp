@@ -10,7 +10,7 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
+using test::CalculatorTest;
 
 struct NestingCase {
     Field field;

@@ -12,8 +12,8 @@
 namespace vendilo {
 namespace {
 
-using testing::CalculatorTest;
-using testing::OperationOf;
+using test::CalculatorTest;
+using test::OperationOf;
 
 struct WorkingCase {
     std::string_view first;

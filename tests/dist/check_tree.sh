@@ -2,10 +2,11 @@
 # Checks an installed Vendilo tree: exactly the expected files, icons of the right sizes, a
 # desktop entry whose program and icon are the ones installed, a manual page that man shows, and
 # the copyright and changelog.
-# Usage: check_tree.sh ROOT PREFIX   (the files live in ROOT/PREFIX)
+# Usage: check_tree.sh ROOT PREFIX VERSION   (the files live in ROOT/PREFIX)
 set -euo pipefail
 root=$1
 prefix=$2
+version=$3
 base="$root$prefix"
 id=org.vendilo.Vendilo
 sizes=(16 32 48 64 128 256)
@@ -60,5 +61,5 @@ doc="$base/share/doc/vendilo"
 head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "copyright is not in the machine-readable format"
 changes=$(gzip -dc "$doc/changelog.gz") || fail "changelog.gz is no gzip file"
-head -n1 <<<"$changes" | grep -q '^vendilo (2\.0\.0\.1) ' || fail "changelog does not start with 2.0.0.1"
+head -n1 <<<"$changes" | grep -qF "vendilo ($version) " || fail "changelog does not start with $version"
 echo "installed tree under $prefix is complete"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the already-built tree, checks its control fields and files,
 # and starts the unpacked program offscreen.
-# Usage: package_test.sh CPACK BUILD_DIR
+# Usage: package_test.sh CPACK BUILD_DIR VERSION
 set -euo pipefail
 cpack=$1
 build=$2
+version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,12 +14,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb="$work/out/vendilo_2.0.0.1_$(dpkg --print-architecture).deb"
+deb="$work/out/vendilo_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { ls "$work/out" >&2; fail "no $(basename "$deb")"; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vendilo ] || fail "package name $(field Package)"
-[ "$(field Version)" = 2.0.0.1 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Section)" = math ] || fail "section $(field Section)"
 [ "$(field Maintainer)" = "Vendilo developers <developers@vendilo.example>" ] \
   || fail "maintainer $(field Maintainer)"
@@ -38,7 +39,7 @@ for pkg in fonts-liberation qt6-translations-l10n qt6-wayland; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
-bash "$here/check_tree.sh" "$work/root" /usr
+bash "$here/check_tree.sh" "$work/root" /usr "$version"
 
 # The program has no way to quit by itself: still running when timeout stops it is a start.
 status=0

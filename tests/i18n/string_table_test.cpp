@@ -214,7 +214,7 @@ TEST(TableShapeTest, EveryCodeInEveryLanguageHoldsItsText) {
         for (std::string_view code : kCodes) {
             const int id = TextId(lang, code);
             EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << lang << " " << code;
-            EXPECT_EQ(LangText(lang, code), check::ExpectedText(lang, code)) << lang << " " << code;
+            EXPECT_EQ(LangText(lang, code), test::ExpectedText(lang, code)) << lang << " " << code;
         }
     }
 }

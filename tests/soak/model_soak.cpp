@@ -11,7 +11,7 @@
 #include "tests/support/seeded_run.h"
 #include "tests/support/shrink.h"
 
-using namespace vendilo::check;
+using namespace vendilo::test;
 
 namespace {
 

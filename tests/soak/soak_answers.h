@@ -14,14 +14,16 @@
 #include "tests/support/recording_port.h"
 #include "ui/form1.h"
 
+namespace vendilo::test {
+
 class SoakAnswers {
 public:
-    explicit SoakAnswers(vendilo::check::Rng& rng) : rng_(rng) {}
+    explicit SoakAnswers(vendilo::test::Rng& rng) : rng_(rng) {}
 
     // The window is built with `port`; then it is attached here.
     void attach(vendilo::ui::Form1* form, bool real) {
         port.onMessage = [this, form, real] {
-            const vendilo::check::ShownMessage& m = port.messages.back();
+            const vendilo::test::ShownMessage& m = port.messages.back();
             note("message \"" + m.title + "\"");
             if (real) form->ShowMessage(m.text, m.title, m.icon);
         };
@@ -47,7 +49,7 @@ public:
         notes.clear();
     }
 
-    vendilo::check::RecordingPort port;
+    vendilo::test::RecordingPort port;
     std::string notes;
 
 private:
@@ -64,5 +66,7 @@ private:
         return out;
     }
 
-    vendilo::check::Rng& rng_;
+    vendilo::test::Rng& rng_;
 };
+
+}  // namespace vendilo::test

@@ -27,14 +27,8 @@
 using namespace vendilo::ui;
 
 using vendilo::Field;
-using vendilo::check::Canonical;
-using vendilo::check::Entry;
-using vendilo::check::Escaped;
-using vendilo::check::kFieldNames;
-using vendilo::check::kStartTexts;
-using vendilo::check::Outcome;
-using vendilo::check::Reducible;
-using vendilo::check::TextCode;
+
+namespace vendilo::test {
 
 namespace {
 
@@ -45,7 +39,7 @@ Field Den(int k) { return k == 0 ? Field::txt1D : Field::txt2D; }
 Field Whole(int k) { return k == 0 ? Field::txt1F : Field::txt2F; }
 
 // Values of the texts that fields and labels hold: canonical or start texts, which read exactly.
-std::int64_t V(std::string_view text) { return vendilo::check::ExpectedValue(text).value_or(-1); }
+std::int64_t V(std::string_view text) { return vendilo::test::ExpectedValue(text).value_or(-1); }
 
 std::string Str(std::int64_t v) { return std::to_string(v); }
 
@@ -58,7 +52,7 @@ bool OfNote(std::string_view text, std::string_view note) {
 }
 
 std::string_view Text(int lang, std::string_view code) {
-    return vendilo::check::ExpectedText(lang, code);
+    return vendilo::test::ExpectedText(lang, code);
 }
 
 std::string Shown(const Entry& e) {
@@ -81,7 +75,7 @@ WindowCounts& WindowCounts::operator+=(const WindowCounts& o) {
     return *this;
 }
 
-WindowChecks::WindowChecks(Form1& form, const vendilo::check::RecordingPort& port)
+WindowChecks::WindowChecks(Form1& form, const vendilo::test::RecordingPort& port)
     : form_(form), port_(port) {
     // Connected after the window's own handlers, so a click has run its handler when these run.
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("CmdCalculate"));
@@ -143,7 +137,7 @@ void WindowChecks::editHandled(int i) {
     if (edit.shown == NumberField::shownForm(probe::q(edit.modelBefore))) {
         allowed.push_back(edit.modelBefore);
     } else {
-        const auto v = vendilo::check::ExpectedValues(typed);
+        const auto v = vendilo::test::ExpectedValues(typed);
         const bool denominator = f == Field::txt1D || f == Field::txt2D;
         for (std::int64_t x : {v.exact, v.rounded})
             allowed.push_back(Str(denominator && x == 0 ? 1 : x));
@@ -183,7 +177,7 @@ std::string WindowChecks::newMessages(std::size_t from, std::string_view text) {
         return Str(static_cast<std::int64_t>(count)) + " messages, expected " +
                Str(static_cast<std::int64_t>(want));
     if (count == 0) return {};
-    const vendilo::check::ShownMessage& m = port_.messages[from];
+    const vendilo::test::ShownMessage& m = port_.messages[from];
     const int lang = form_.model().calc.Lang;
     if (m.text != text || m.title != Text(lang, "041") || m.icon != vendilo::MessageIcon::Error)
         return "message \"" + m.text + "\" titled \"" + m.title + "\", expected \"" +
@@ -196,7 +190,7 @@ void WindowChecks::lastWorkingEndsIn(const vendilo::Term& shown, const std::stri
     if (tape.Count() == 0) return fail(what + "no working on the tape");
     const vendilo::Working& working = tape.Entry(tape.Count() - 1);
     counts_.workingSteps += working.count;
-    const std::string fault = vendilo::check::WorkingFault(working, shown);
+    const std::string fault = vendilo::test::WorkingFault(working, shown);
     if (!fault.empty()) fail(what + "working: " + fault);
 }
 
@@ -207,7 +201,7 @@ void WindowChecks::calculated() {
     const Operands before = *pressed_;
     pressed_.reset();
     const auto& c = form_.model().calc;
-    const auto r = vendilo::check::School(before.operation, before.a, before.b);
+    const auto r = vendilo::test::School(before.operation, before.a, before.b);
     const std::string what = "calculation " + Str(before.operation) + " of " + Shown(before.a) +
                              " and " + Shown(before.b) + ": ";
     auto expect = [&](bool holds, const std::string& detail) {
@@ -243,7 +237,7 @@ void WindowChecks::calculated() {
                         mpz_class(std::max<std::int64_t>(1, V(c.lblRD_Caption))));
         shown.canonicalize();
         if (c.SR_Visible) shown = -shown;
-        const mpq_class exact = vendilo::check::Exact(before.operation, before.a, before.b);
+        const mpq_class exact = vendilo::test::Exact(before.operation, before.a, before.b);
         expect(shown == exact,
                "shows the value " + shown.get_str() + ", exactly it is " + exact.get_str());
         return;
@@ -292,7 +286,7 @@ void WindowChecks::operandClicked(int k, int index) {
         consumed_ = port_.messages.size();
         if (is.compound == was.compound) fail(what + "form unchanged: " + Shown(is));
     }
-    if (is.negative != was.negative || vendilo::check::Value(was) != vendilo::check::Value(is))
+    if (is.negative != was.negative || vendilo::test::Value(was) != vendilo::test::Value(is))
         fail(what + "the value changed to " + Shown(is));
 }
 
@@ -366,7 +360,7 @@ std::string WindowChecks::afterEvent(bool mustChangeNothing) {
     // shown once when the count of the gesture reaches 5.
     std::size_t about = 0;
     for (std::size_t i = consumed_; i < port_.messages.size(); ++i) {
-        const vendilo::check::ShownMessage& m = port_.messages[i];
+        const vendilo::test::ShownMessage& m = port_.messages[i];
         if (m.title == kAboutTitle && m.icon == vendilo::MessageIcon::None)
             ++about;
         else
@@ -652,3 +646,5 @@ std::string WindowChecks::dump() const {
         << "\" | panel 4 " << w.Panels[3].text;
     return out.str();
 }
+
+}  // namespace vendilo::test

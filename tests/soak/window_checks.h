@@ -15,8 +15,10 @@
 #include "tests/support/recording_port.h"
 #include "ui/form1.h"
 
+namespace vendilo::test {
+
 // The headless soak's counts, and what only the window has.
-struct WindowCounts : vendilo::check::Counts {
+struct WindowCounts : vendilo::test::Counts {
     std::uint64_t disabledClicks = 0;  // clicks on disabled buttons, checked to change nothing
     std::uint64_t aboutMessages = 0;
     std::uint64_t popups = 0;
@@ -27,7 +29,7 @@ struct WindowCounts : vendilo::check::Counts {
 
 class WindowChecks : public QObject {
 public:
-    WindowChecks(vendilo::ui::Form1& form, const vendilo::check::RecordingPort& port);
+    WindowChecks(vendilo::ui::Form1& form, const vendilo::test::RecordingPort& port);
 
     void beforeEvent();
     // Everything that must hold after an event; the empty string when it all does.
@@ -39,7 +41,7 @@ public:
 
 private:
     struct Operands {
-        vendilo::check::Entry a, b;
+        vendilo::test::Entry a, b;
         int operation = 0, lang = 0;
         std::string lblRU, lblRD, lblRF;
         bool SR = false, lblRF_Visible = false;
@@ -61,7 +63,7 @@ private:
     void fail(const std::string& what) { failures_ += what + "\n"; }
 
     vendilo::ui::Form1& form_;
-    const vendilo::check::RecordingPort& port_;
+    const vendilo::test::RecordingPort& port_;
     WindowCounts counts_;
     std::string failures_;
     std::optional<Operands> pressed_;
@@ -85,3 +87,5 @@ private:
     bool fresh_[4] = {true, true, true, true};  // N1, D1, N2, D2 hold their field's value
     bool languageChosen_ = false;
 };
+
+}  // namespace vendilo::test

@@ -24,6 +24,8 @@ using namespace vendilo::ui;
 
 using vendilo::Field;
 
+namespace vendilo::test {
+
 namespace {
 
 // What a user types: digits most of all, then every character the field's parse cares about,
@@ -239,7 +241,7 @@ std::string widgetName(const QWidget* w) {
     return w->metaObject()->className();
 }
 
-EventSource::EventSource(Form1& form, SoakAnswers& answers, vendilo::check::Rng& rng)
+EventSource::EventSource(Form1& form, SoakAnswers& answers, vendilo::test::Rng& rng)
     : form_(form), answering_(answers), port_(answers.port), rng_(rng) {
     qApp->installEventFilter(this);
     for (const char* name : kButtons) {
@@ -499,7 +501,7 @@ bool EventSource::typing(SoakEvent& ev) {
         };
         press();
     }
-    ev.what += vendilo::check::Quoted(typed);
+    ev.what += vendilo::test::Quoted(typed);
     return true;
 }
 
@@ -551,7 +553,7 @@ bool EventSource::paste(SoakEvent& ev) {
         clickField(field);
     }
     const std::uint32_t way = below(4);
-    ev.what += "paste " + vendilo::check::Quoted(text) +
+    ev.what += "paste " + vendilo::test::Quoted(text) +
                (way == 0   ? " by Shift+Insert"
                 : way == 1 ? " by paste() of " + widgetName(field)
                            : " by Ctrl+V");
@@ -839,3 +841,5 @@ bool EventSource::altKey(SoakEvent& ev) {
             "Alt opened the view menu " + std::to_string(port_.popups.size()) + " times; ";
     return true;
 }
+
+}  // namespace vendilo::test

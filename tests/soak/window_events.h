@@ -17,6 +17,8 @@ class QMenu;
 class QMessageBox;
 class QWidget;
 
+namespace vendilo::test {
+
 struct SoakEvent {
     std::string what;
     bool mustChangeNothing = false;  // a click on a disabled button
@@ -25,7 +27,7 @@ struct SoakEvent {
 
 class EventSource : public QObject {
 public:
-    EventSource(vendilo::ui::Form1& form, SoakAnswers& answers, vendilo::check::Rng& rng);
+    EventSource(vendilo::ui::Form1& form, SoakAnswers& answers, vendilo::test::Rng& rng);
     ~EventSource() override;
 
     // Performs one event, then lets the window settle: posted events delivered, menus left open
@@ -68,8 +70,8 @@ private:
 
     vendilo::ui::Form1& form_;
     SoakAnswers& answering_;
-    const vendilo::check::RecordingPort& port_;
-    vendilo::check::Rng& rng_;
+    const vendilo::test::RecordingPort& port_;
+    vendilo::test::Rng& rng_;
     int answers_ = 0;                   // menus answered during the current event
     std::vector<std::string> clicked_;  // push buttons clicked, by name
     std::string unexpected_;            // what went wrong outside any one check
@@ -77,3 +79,5 @@ private:
 
 // A readable name for a widget: its object name, else its class.
 std::string widgetName(const QWidget* w);
+
+}  // namespace vendilo::test

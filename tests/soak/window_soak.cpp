@@ -19,6 +19,11 @@
 #include "tests/support/seeded_run.h"
 
 using namespace vendilo::ui;
+using vendilo::test::EventSource;
+using vendilo::test::SoakAnswers;
+using vendilo::test::SoakEvent;
+using vendilo::test::WindowChecks;
+using vendilo::test::WindowCounts;
 
 namespace {
 
@@ -51,7 +56,7 @@ void PrintCounts(const WindowCounts& c, std::uint64_t events, std::uint64_t sess
     std::printf("events %llu in %llu windows, %.1f s, %.0f events/s\n",
                 static_cast<unsigned long long>(events), static_cast<unsigned long long>(sessions),
                 seconds, seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
-    std::fputs(vendilo::check::CheckedSummary(c).c_str(), stdout);
+    std::fputs(vendilo::test::CheckedSummary(c).c_str(), stdout);
     std::printf(
         "field edits checked %llu, clicks on disabled buttons %llu, view menus opened %llu, "
         "About messages %llu\n",
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (!seeded) seed = vendilo::check::FreshSeed();
+    if (!seeded) seed = vendilo::test::FreshSeed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(CollectWarnings);
     int qtArgc = 1;
@@ -92,14 +97,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const auto start = std::chrono::steady_clock::now();
-    vendilo::check::Rng sessions(seed);
+    vendilo::test::Rng sessions(seed);
     WindowCounts counts;
     std::uint64_t done = 0, sessionCount = 0;
     std::deque<std::string> recent;
     while (done < events) {
         const std::uint64_t length =
             std::min<std::uint64_t>(1 + sessions.Below(kLongestSession), events - done);
-        vendilo::check::Rng rng(sessions.Next());
+        vendilo::test::Rng rng(sessions.Next());
         SoakAnswers answers(rng);
         auto form = std::make_unique<Form1>(&answers.port);
         // About half the windows show their message boxes and view menu for real.

@@ -8,7 +8,7 @@
 #include "tests/support/escape.h"
 #include "tests/support/field_facts.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -233,4 +233,4 @@ std::optional<std::string> EditedText(const Action& a, std::string_view current)
     return out;
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

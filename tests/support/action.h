@@ -9,7 +9,7 @@
 
 #include "core/calculator_state.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 enum class ActionKind {
     Paste,      // field focused (whole text selected) and text pasted over it
@@ -50,4 +50,4 @@ std::optional<std::string> EditedText(const Action& a, std::string_view current)
 // Characters of a UTF-8 text, each as its own string.
 std::vector<std::string> Characters(std::string_view text);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::vector<Action> DecodeActions(std::span<const std::uint8_t> bytes) {
     return actions;
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -9,7 +9,7 @@
 
 #include "tests/support/action.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 // SplitMix64: tiny, fast and the same on every platform, so a seed replays anywhere.
 class Rng {
@@ -58,4 +58,4 @@ Action NextAction(Choices& c);
 // Actions decoded from a fuzz input until its bytes run out.
 std::vector<Action> DecodeActions(std::span<const std::uint8_t> bytes);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace probe {
+namespace vendilo::test::probe {
 
 inline double luminance(QColor c) {
     auto channel = [](double v) {
@@ -21,4 +21,4 @@ inline double contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-}  // namespace probe
+}  // namespace vendilo::test::probe

@@ -1,6 +1,6 @@
 #include "tests/support/escape.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 std::string Escaped(std::string_view s, Bytes bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -28,4 +28,4 @@ std::string Escaped(std::string_view s, Bytes bytes) {
 
 std::string Quoted(std::string_view s, Bytes bytes) { return '"' + Escaped(s, bytes) + '"'; }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 enum class Bytes {
     Utf8,  // letters beyond ASCII stay as they are (the texts of the four languages)
@@ -18,4 +18,4 @@ std::string Escaped(std::string_view s, Bytes bytes = Bytes::Utf8);
 // Escaped, in double quotes.
 std::string Quoted(std::string_view s, Bytes bytes = Bytes::Utf8);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -178,4 +178,4 @@ SchoolResult School(int operation, const Entry& a, const Entry& b) {
     return r;
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

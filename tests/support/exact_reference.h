@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 inline constexpr std::int64_t kTop = 2147483647;
 
@@ -52,4 +52,4 @@ SchoolResult School(int operation, const Entry& a, const Entry& b);
 mpq_class Value(const Entry& e);
 mpq_class Exact(int operation, const Entry& a, const Entry& b);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string_view ExpectedText(int lang, std::string_view code) {
                                   : row->text[static_cast<std::size_t>(lang - 1)];
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

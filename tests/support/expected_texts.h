@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 struct ExpectedRow {
     std::string_view code;
@@ -20,4 +20,4 @@ std::span<const ExpectedRow> ExpectedRows();
 // text for a code or language that has none.
 std::string_view ExpectedText(int lang, std::string_view code);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

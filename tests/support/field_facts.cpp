@@ -5,7 +5,7 @@
 
 #include "tests/support/exact_reference.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 bool Canonical(std::string_view text) {
     if (text.empty() || text.size() > 10) return false;
@@ -24,4 +24,4 @@ std::string TextCode(int n) {
     return std::string(3 - std::min<std::size_t>(3, s.size()), '0') + s;
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -8,7 +8,7 @@
 
 #include "core/calculator_state.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 // The fields' control names, in the order of Field.
 inline constexpr std::array<std::string_view, kFieldCount> kFieldNames{"txt1U", "txt1D", "txt1F",
@@ -28,4 +28,4 @@ bool Reducible(std::int64_t numerator, std::int64_t denominator);
 // A three-digit text code: 1 gives "001".
 std::string TextCode(int n);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::pair<int, int> TwoDigits(const mpq_class& off) {
     return {two, e};
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 enum class Found { Exact, RoundsToIt, Nearest };
 
@@ -29,4 +29,4 @@ SearchedFraction SearchFraction(std::string_view decimal, long largest);
 // 0 for none.
 std::pair<int, int> TwoDigits(const mpq_class& off);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -13,7 +13,7 @@
 #include "tests/support/field_facts.h"
 #include "tests/support/working_reference.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -630,4 +630,4 @@ void ModelChecker::CheckInvariants() {
     if (!log_.popups.empty()) Fail("a popup was opened");
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -11,7 +11,7 @@
 #include "tests/support/action.h"
 #include "tests/support/recording_port.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 struct Counts {
     std::uint64_t actions = 0;
@@ -69,4 +69,4 @@ private:
     int workings_ = 0;  // workings the action must have added to the tape
 };
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 void RecordingPort::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
     messages.push_back(
@@ -31,4 +31,4 @@ void RecordingPort::Clear() {
     events.clear();
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

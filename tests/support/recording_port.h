@@ -12,7 +12,7 @@
 
 #include "core/ui_port.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 struct ShownMessage {
     std::string text, title;
@@ -45,4 +45,4 @@ public:
     std::function<void()> onPopup;        // once a popup is recorded: what the user picks in it
 };
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -7,7 +7,7 @@
 
 #include "tests/support/action_source.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::uint64_t FreshSeed() {
            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -9,7 +9,7 @@
 #include "tests/support/action.h"
 #include "tests/support/model_checker.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 struct SequenceResult {
     std::string failure;       // empty when every action passed
@@ -33,4 +33,4 @@ RunReport RunSeed(std::uint64_t seed, std::uint64_t actions);
 // A seed for a run that has none given: different on every call.
 std::uint64_t FreshSeed();
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

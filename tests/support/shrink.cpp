@@ -4,7 +4,7 @@
 
 #include "tests/support/seeded_run.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::vector<Action> Shrink(std::vector<Action> seq) {
     return seq;
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

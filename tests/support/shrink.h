@@ -5,10 +5,10 @@
 
 #include "tests/support/action.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 // The failing sequence must fail when replayed from a freshly loaded form; the result fails
 // the same check (the part of the failure before its first ':').
 std::vector<Action> Shrink(std::vector<Action> failing);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

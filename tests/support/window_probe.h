@@ -20,7 +20,7 @@
 #include "ui/number_field.h"
 #include "ui/status_bar.h"
 
-namespace probe {
+namespace vendilo::test::probe {
 
 inline QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -214,4 +214,4 @@ inline QStringList mismatches(vendilo::ui::Form1& form) {
     return out;
 }
 
-}  // namespace probe
+}  // namespace vendilo::test::probe

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string WorkingFault(const Working& w, const Term& shown) {
     return {};
 }
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

@@ -11,7 +11,7 @@
 
 #include "core/working.h"
 
-namespace vendilo::check {
+namespace vendilo::test {
 
 mpq_class ValueOf(const Term& t);
 mpq_class ValueOf(const vendilo::Step& s);
@@ -22,4 +22,4 @@ std::string ReferenceDecimal(const mpq_class& v);
 // What is wrong with a working that should end in `shown`; empty when nothing is.
 std::string WorkingFault(const Working& w, const Term& shown);
 
-}  // namespace vendilo::check
+}  // namespace vendilo::test

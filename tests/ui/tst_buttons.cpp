@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 

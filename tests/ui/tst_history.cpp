@@ -19,8 +19,10 @@
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
+namespace probe = vendilo::test::probe;
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 
@@ -79,11 +81,10 @@ private slots:
     void printsTheWorkings();
 
 private:
-    void calculate(const char* u1, const char* d1, const char* u2, const char* d2) {
-        f->type(Field::txt1U, QLatin1String(u1));
-        f->type(Field::txt1D, QLatin1String(d1));
-        f->type(Field::txt2U, QLatin1String(u2));
-        f->type(Field::txt2D, QLatin1String(d2));
+    // Both operands as written, then Enter in the last field.
+    void calculate(std::string_view first, std::string_view second) {
+        f->enterOperand(1, first);
+        f->enterOperand(2, second);
         QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
     }
     QString result() const {
@@ -127,7 +128,7 @@ void HistoryTest::undoAndRedoFromTheResultMenu() {
     QCOMPARE(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                                      QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    calculate("1", "2", "1", "3");
+    calculate("1/2", "1/3");
     QCOMPARE(result(), QStringLiteral("5/6"));
     QVERIFY(undo->isEnabled());
     undo->trigger();
@@ -143,7 +144,7 @@ void HistoryTest::undoAndRedoFromTheResultMenu() {
 }
 
 void HistoryTest::undoActsInTheTapeWindow() {
-    calculate("1", "2", "1", "3");
+    calculate("1/2", "1/3");
     TapeWindow* tape = openTape();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape->text()));
     QTest::keyClick(tape->text(), Qt::Key_Z, Qt::ControlModifier);
@@ -155,8 +156,8 @@ void HistoryTest::undoActsInTheTapeWindow() {
 // Ctrl+Z in the tape, or its Undo, brings a Clear back; in the main window Ctrl+Z stays the
 // calculator's, and after the Clear is undone the tape's Ctrl+Z is the calculator's again.
 void HistoryTest::aClearIsUndoneInTheTapeAlone() {
-    calculate("1", "2", "1", "3");
-    calculate("1", "4", "1", "5");
+    calculate("1/2", "1/3");
+    calculate("1/4", "1/5");
     TapeWindow* tape = openTape();
     const QString shown = tape->text()->toPlainText();
     QVERIFY(!tape->undoClearButton()->isEnabled());
@@ -184,9 +185,9 @@ void HistoryTest::aClearIsUndoneInTheTapeAlone() {
 }
 
 void HistoryTest::enterAndDoubleClickBringAnEntryBack() {
-    calculate("1", "2", "2", "4");  // 8/8
+    calculate("1/2", "2/4");  // 8/8
     QTest::mouseClick(f->find<QPushButton>(QStringLiteral("Cmd2_0")), Qt::LeftButton);
-    calculate("7", "4", "2", "3");  // 29/12
+    calculate("7/4", "2/3");  // 29/12
     TapeWindow* tape = openTape();
     QCOMPARE(tape->text()->document()->blockCount(), 3);
 
@@ -215,7 +216,7 @@ void HistoryTest::enterAndDoubleClickBringAnEntryBack() {
 }
 
 void HistoryTest::savesTextAndPdf() {
-    calculate("1", "2", "3", "4");
+    calculate("1/2", "3/4");
     for (Qt::Key operation : {Qt::Key_S, Qt::Key_M}) {  // a minus sign, then a times sign
         QTest::keyClick(f->field(Field::txt1U), operation, Qt::ControlModifier);
         QTest::mouseClick(f->find<QPushButton>(QStringLiteral("CmdCalculate")), Qt::LeftButton);
@@ -249,7 +250,7 @@ void HistoryTest::savesTextAndPdf() {
 }
 
 void HistoryTest::anUnwritableFolderSaysWhyAndLosesNothing() {
-    calculate("1", "2", "1", "3");
+    calculate("1/2", "1/3");
     TapeWindow* tape = openTape();
     const QString shown = tape->text()->toPlainText();
     QTemporaryDir dir;
@@ -271,7 +272,7 @@ void HistoryTest::anUnwritableFolderSaysWhyAndLosesNothing() {
 
 // The printer gets the same pages as the PDF: painted here into a printer that prints to a file.
 void HistoryTest::printsTheWorkings() {
-    calculate("5", "6", "7", "8");
+    calculate("5/6", "7/8");
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;

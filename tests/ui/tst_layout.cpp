@@ -21,6 +21,7 @@
 using namespace vendilo::ui;
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 class LayoutTest : public QObject {
     Q_OBJECT

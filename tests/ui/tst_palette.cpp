@@ -11,9 +11,10 @@
 
 using namespace vendilo::ui;
 
-using probe::contrast;
-using probe::luminance;
 using vendilo::Field;
+using vendilo::test::FormFixture;
+using vendilo::test::probe::contrast;
+using vendilo::test::probe::luminance;
 
 namespace {
 

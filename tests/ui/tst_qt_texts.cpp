@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 class QtTextsTest : public QObject {
     Q_OBJECT

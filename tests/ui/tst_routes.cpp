@@ -22,8 +22,10 @@
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
+namespace probe = vendilo::test::probe;
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 

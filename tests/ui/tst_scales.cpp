@@ -15,8 +15,10 @@
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
+namespace probe = vendilo::test::probe;
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 Q_DECLARE_METATYPE(vendilo::Field)
 

@@ -10,8 +10,10 @@
 #include "window_fixture.h"
 
 using namespace vendilo::ui;
+namespace probe = vendilo::test::probe;
 
 using vendilo::Field;
+using vendilo::test::FormFixture;
 
 namespace {
 
@@ -375,8 +377,8 @@ void ViewTest::aboutStrip() {
     if (!counts) return;
     QCOMPARE(f->messageTitle(0), QStringLiteral("About author and program."));
     QVERIFY(f->port.messages[0].icon == vendilo::MessageIcon::None);
-    QVERIFY(
-        f->messageText(0).contains(QStringLiteral("\r\nProgram: Vendilo\r\nVersion: 2.0.0\r\n")));
+    QVERIFY(f->messageText(0).contains(
+        QStringLiteral("\r\nProgram: Vendilo\r\nVersion: " VENDILO_RELEASE "\r\n")));
 }
 
 void ViewTest::aboutStripAtFractionalPositions_data() {
@@ -509,7 +511,7 @@ void ViewTest::aboutMessageThroughTheRealPort() {
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines[3], QString(28, QLatin1Char('_')));
     QCOMPARE(lines[5], QStringLiteral("Program: Vendilo"));
-    QCOMPARE(lines[6], QStringLiteral("Version: 2.0.0"));
+    QCOMPARE(lines[6], QStringLiteral("Version: " VENDILO_RELEASE));
     QCOMPARE(lines[8], QString(45, QLatin1Char(' ')) + QStringLiteral("2003"));
     QVERIFY(tickedWhileOpen);
     QCOMPARE(f->form.model().calc.AboutClicks, 0);

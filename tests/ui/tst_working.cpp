@@ -21,6 +21,7 @@ using namespace vendilo::ui;
 
 using vendilo::Field;
 using vendilo::Menu;
+using vendilo::test::FormFixture;
 
 namespace {
 

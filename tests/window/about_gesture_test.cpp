@@ -9,7 +9,7 @@
 namespace vendilo {
 namespace {
 
-using form_test::RecordingPort;
+using test::RecordingPort;
 
 constexpr int kInX = 3000, kInY = 5700;
 
@@ -23,7 +23,7 @@ protected:
         for (int i = 0; i < times; ++i) Press(shift);
     }
 
-    Form1Model m = form_test::Loaded();
+    Form1Model m = test::Loaded();
     RecordingPort port;
 };
 
@@ -49,7 +49,7 @@ TEST_F(AboutGestureTest, TheFifthCountedPressShowsTheMessageOnce) {
 TEST_F(AboutGestureTest, TheMessageHasItsTitleNoIconAndNineLines) {
     PressTimes(5, kAlt);
     ASSERT_EQ(port.messages.size(), 1u);
-    const form_test::ShownMessage& msg = port.messages[0];
+    const test::ShownMessage& msg = port.messages[0];
     EXPECT_EQ(msg.title, "About author and program.");
     EXPECT_EQ(msg.icon, MessageIcon::None);
     EXPECT_FALSE(msg.text.ends_with("\r\n"));
@@ -61,7 +61,7 @@ TEST_F(AboutGestureTest, TheMessageHasItsTitleNoIconAndNineLines) {
     EXPECT_EQ(lines[3], std::string(28, '_'));
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "Program: Vendilo");
-    EXPECT_EQ(lines[6], "Version: 2.0.0");
+    EXPECT_EQ(lines[6], "Version: " VENDILO_RELEASE);  // the version's first three parts
     EXPECT_EQ(lines[8], std::string(45, ' ') + "2003");
     for (const std::string& line : lines)
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
@@ -86,9 +86,9 @@ TEST_F(AboutGestureTest, TheGestureGoesOnWhateverWasChosenInThePopup) {
 }
 
 TEST_F(AboutGestureTest, TheLeftButtonDoesNothing) {
-    const std::string before = form_test::Snapshot(m);
+    const std::string before = test::Snapshot(m);
     for (int i = 0; i < 5; ++i) Press(kAlt, kInX, kInY, kLeftButton);
-    EXPECT_EQ(form_test::Snapshot(m), before);
+    EXPECT_EQ(test::Snapshot(m), before);
     EXPECT_TRUE(port.events.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(AboutGestureTest, TheCountStopsAtItsLargestValue) {
 }
 
 TEST(AboutGestureWithoutPort, CountsWithoutShowingAnything) {
-    Form1Model m = form_test::Loaded();
+    Form1Model m = test::Loaded();
     for (int i = 0; i < 5; ++i) m.Form_MouseDown(kRightButton, kAlt, kInX, kInY);
     EXPECT_EQ(m.calc.AboutClicks, 5);
 }
@@ -143,7 +143,7 @@ class AboutStripTest : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(AboutStripTest, OnlyPressesStrictlyInsideTheStripCount) {
     const StripCase& c = GetParam();
-    Form1Model m = form_test::Loaded();
+    Form1Model m = test::Loaded();
     m.Form_MouseDown(kRightButton, kAlt, c.x, c.y);
     EXPECT_EQ(m.calc.AboutClicks, c.counts ? 1 : 0);
     EXPECT_TRUE(m.win.Lint_Enabled);

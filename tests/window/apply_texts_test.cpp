@@ -13,7 +13,7 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::Loaded;
 
 constexpr std::array<int, 4> kLanguages{kEnglish, kRussian, kLithuanian, kGerman};
 
@@ -49,9 +49,9 @@ struct Localized {
 };
 
 std::string Expected(int lang, const Localized& t) {
-    std::string text(check::ExpectedText(lang, t.code));
+    std::string text(test::ExpectedText(lang, t.code));
     if (!t.tail.empty())
-        text += std::string(t.separator) + std::string(check::ExpectedText(lang, t.tail));
+        text += std::string(t.separator) + std::string(test::ExpectedText(lang, t.tail));
     return text;
 }
 
@@ -154,13 +154,13 @@ TEST_P(ConvertCaptionTest, FollowsEachNumbersForm) {
     m.calc.lblRF_Visible = c.result;
     Choose(m, lang);
     auto caption = [lang = lang](bool compound) {
-        return std::string(check::ExpectedText(lang, compound ? "023" : "024"));
+        return std::string(test::ExpectedText(lang, compound ? "023" : "024"));
     };
     EXPECT_EQ(m.calc.Cmd1.Caption[1], caption(c.first));
     EXPECT_EQ(m.calc.Cmd2.Caption[1], caption(c.second));
     EXPECT_EQ(m.calc.cmdR.Caption[1], caption(c.result));
     for (const ButtonPair* pair : {&m.calc.Cmd1, &m.calc.Cmd2, &m.calc.cmdR})
-        EXPECT_EQ(pair->Caption[0], check::ExpectedText(lang, "022"));
+        EXPECT_EQ(pair->Caption[0], test::ExpectedText(lang, "022"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ConvertCaptionTest,
@@ -180,9 +180,9 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kOperationCodes{{
 
 void ExpectOperationTexts(const Form1Model& m, int operation, int lang) {
     const auto& codes = kOperationCodes[static_cast<std::size_t>(operation - 1)];
-    EXPECT_EQ(m.win.CmdCalculate_ToolTip, check::ExpectedText(lang, codes[0]));
+    EXPECT_EQ(m.win.CmdCalculate_ToolTip, test::ExpectedText(lang, codes[0]));
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(m.win.fraAll_Caption[i], check::ExpectedText(lang, codes[i + 1])) << i;
+        EXPECT_EQ(m.win.fraAll_Caption[i], test::ExpectedText(lang, codes[i + 1])) << i;
 }
 
 class OperationTextsTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -222,9 +222,9 @@ TEST(OperationTexts, ChoosingAnOperationLeavesMenusButtonsAndStatusAlone) {
     Form1Model m = Loaded();
     m.mnuDE_Click();
     m.calc.SetStatus("038");
-    const std::string before = form_test::Snapshot(m);
+    const std::string before = test::Snapshot(m);
     m.mnuMOM_Click();
-    for (const std::string& name : form_test::ChangedNames(before, form_test::Snapshot(m))) {
+    for (const std::string& name : test::ChangedNames(before, test::Snapshot(m))) {
         EXPECT_TRUE(name == "Operation" || name.starts_with("mnuMO") || name.starts_with("MOT(") ||
                     name.starts_with("fraAll(") || name.starts_with("CmdCalculate.") ||
                     name.starts_with("Announce"))  // and it is told to a screen reader

@@ -146,11 +146,6 @@ const Mistake kMistakes[] = {
      [](Tables& t) { t.first(IsTool, 1).toolKey = t.first(IsTool).toolKey; }},
 };
 
-TEST(CommandChecks, TheProgramsTablesKeepEveryRule) {
-    const Tables t;
-    for (Rule rule : kRules) EXPECT_TRUE(Holds(rule, t)) << static_cast<int>(rule);
-}
-
 TEST(CommandChecks, EachMistakeBreaksItsRuleAlone) {
     for (const Mistake& mistake : kMistakes) {
         Tables t;

@@ -17,7 +17,7 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::Loaded;
 
 TEST(CommandTable, OnlyACommandWithItsOwnCaptionHasOne) {
     Form1Model m = Loaded();

@@ -12,8 +12,8 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
-using form_test::Snapshot;
+using test::Loaded;
+using test::Snapshot;
 
 struct LanguageCase {
     int lang;
@@ -77,7 +77,7 @@ TEST_P(LanguageTest, SetsTheLanguageAndEveryIndicatorOfIt) {
         EXPECT_EQ(m.win.LGT.Button(i).pressed, m.win.LGT.Button(i).key == c.lgtKey) << i;
     EXPECT_EQ(m.win.Panels[3].image, ImageIndex(c.imageKey));
     EXPECT_EQ(m.win.Panels[3].text, c.panelText);
-    EXPECT_EQ(m.calc.Status, check::ExpectedText(c.lang, "036"));
+    EXPECT_EQ(m.calc.Status, test::ExpectedText(c.lang, "036"));
 }
 
 TEST_P(LanguageTest, EveryRouteLeavesTheSameState) {
@@ -109,7 +109,7 @@ TEST_P(LanguageTest, ChangesNothingButTexts) {
     m.calc.SetText(Field::txt1D, "10");
     const std::string before = Snapshot(m);
     (m.*c.menu)();
-    for (const std::string& name : form_test::ChangedNames(before, Snapshot(m))) {
+    for (const std::string& name : test::ChangedNames(before, Snapshot(m))) {
         const bool untouchable = name.ends_with(".visible") || name.ends_with(".enabled") ||
                                  name.ends_with(".checked") || name.ends_with(".pressed") ||
                                  name.starts_with("txt") || name.starts_with("lbl") ||

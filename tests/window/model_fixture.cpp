@@ -6,7 +6,7 @@
 #include "tests/support/escape.h"
 #include "tests/support/field_facts.h"
 
-namespace vendilo::form_test {
+namespace vendilo::test {
 
 Form1Model Loaded() {
     Form1Model m;
@@ -35,7 +35,7 @@ public:
     }
     // Escaped, so that every member stays on one line.
     void Put(const std::string& name, std::string_view value) {
-        out_ << name << '=' << check::Escaped(value) << '\n';
+        out_ << name << '=' << test::Escaped(value) << '\n';
     }
     void Put(const std::string& name, const std::string& value) {
         Put(name, std::string_view(value));
@@ -84,7 +84,7 @@ void PutCalculator(Dump& d, const CalculatorState& c) {
     d.Put("D2", c.D2);
     d.Put("AboutClicks", static_cast<int>(c.AboutClicks));
     for (int f = 0; f < kFieldCount; ++f)
-        d.Put(std::string(check::kFieldNames[static_cast<std::size_t>(f)]),
+        d.Put(std::string(test::kFieldNames[static_cast<std::size_t>(f)]),
               c.Text(static_cast<Field>(f)));
     d.Put("lblRU", c.lblRU_Caption);
     d.Put("lblRD", c.lblRD_Caption);
@@ -187,4 +187,4 @@ std::vector<std::string> ChangedNames(const std::string& before, const std::stri
     return changed;
 }
 
-}  // namespace vendilo::form_test
+}  // namespace vendilo::test

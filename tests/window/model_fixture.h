@@ -10,10 +10,7 @@
 #include "core/window/form1_model.h"
 #include "tests/support/recording_port.h"
 
-namespace vendilo::form_test {
-
-using check::RecordingPort;
-using check::ShownMessage;
+namespace vendilo::test {
 
 class StringClipboard : public ClipboardPort {
 public:
@@ -31,4 +28,4 @@ std::string Snapshot(const Form1Model& m);
 // Names of the members that differ between two snapshots, or that only one of them has.
 std::vector<std::string> ChangedNames(const std::string& before, const std::string& after);
 
-}  // namespace vendilo::form_test
+}  // namespace vendilo::test

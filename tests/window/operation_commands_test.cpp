@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,9 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
-using form_test::RecordingPort;
-using form_test::Snapshot;
+using test::Loaded;
+using test::RecordingPort;
+using test::Snapshot;
 
 struct OperationCase {
     int operation;
@@ -69,7 +70,7 @@ TEST_P(OperationTest, TouchesNothingButTheOperationItsMirrorsAndTexts) {
     Form1Model m = Prepared(c);
     const std::string before = Snapshot(m);
     (m.*c.menu)();
-    for (const std::string& name : form_test::ChangedNames(before, Snapshot(m))) {
+    for (const std::string& name : test::ChangedNames(before, Snapshot(m))) {
         EXPECT_TRUE(name == "Operation" || name.starts_with("mnuMO") || name.starts_with("MOT(") ||
                     name.starts_with("fraAll(") || name.starts_with("CmdCalculate.") ||
                     name.starts_with("Announce"))  // and it is told to a screen reader
@@ -142,6 +143,16 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
+// A snapshot without the news: a route tells a sign or form change that the calculator's own
+// handler, called directly, has nobody to tell (announcement_test hears each route).
+std::string Unannounced(const Form1Model& m) {
+    std::string out;
+    std::istringstream lines(Snapshot(m));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("Announce")) out += line + '\n';
+    return out;
+}
+
 void ExpectRoutedTo(Start start, Handler expected, const std::function<void(Form1Model&)>& route) {
     Form1Model routed = Started(start);
     const std::string before = Snapshot(routed);
@@ -153,7 +164,7 @@ void ExpectRoutedTo(Start start, Handler expected, const std::function<void(Form
     Form1Model direct = Started(start);
     expected(direct);
     ASSERT_NE(Snapshot(direct), before) << "the case's start state does not show the handler";
-    EXPECT_EQ(Snapshot(routed), Snapshot(direct));
+    EXPECT_EQ(Unannounced(routed), Unannounced(direct));
 }
 
 const KeyCase kKeys[] = {

@@ -8,46 +8,31 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/operand_entry.h"
+#include "tests/support/snapshot_filter.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
+using test::ChangedNames;
+using test::EnterOperand;
+using test::Loaded;
+using test::Snapshot;
+using test::WithoutTold;
 
 // The entry cannot make the tape or the revision numbers as they were, and the status says
 // where the numbers came from.
 std::vector<std::string> Differences(const std::string& a, const std::string& b) {
-    std::vector<std::string> names = ChangedNames(a, b);
-    std::erase_if(names, [](const std::string& n) {
-        return n == "Status" || n.starts_with("Tape") || n.ends_with(".revision") ||
-               n.starts_with("LastEntry") || n.starts_with("Focus.") || n.starts_with("Announce");
-    });
+    std::vector<std::string> names = WithoutTold(ChangedNames(a, b));
+    std::erase_if(names, [](const std::string& n) { return n.ends_with(".revision"); });
     return names;
-}
-
-struct Operand {
-    bool negative, compound;
-    const char *whole, *numerator, *denominator;
-};
-
-void Enter(Form1Model& m, int k, const Operand& o) {
-    const bool first = k == 1;
-    m.Run(o.negative ? (first ? Command::FirstNegative : Command::SecondNegative)
-                     : (first ? Command::FirstPositive : Command::SecondPositive));
-    m.Run(o.compound ? (first ? Command::FirstCompound : Command::SecondCompound)
-                     : (first ? Command::FirstFraction : Command::SecondFraction));
-    if (o.compound) m.Text_Change(first ? Field::txt1F : Field::txt2F, o.whole);
-    m.Text_Change(first ? Field::txt1U : Field::txt2U, o.numerator);
-    m.Text_Change(first ? Field::txt1D : Field::txt2D, o.denominator);
 }
 
 // Something else in every place the entry brings back.
 void Disturb(Form1Model& m) {
-    Enter(m, 1, {false, true, "5", "2", "9"});
-    Enter(m, 2, {true, false, "", "8", "3"});
+    EnterOperand(m, 1, "5 2/9");
+    EnterOperand(m, 2, "-8/3");
     m.Run(Command::Addition);
     m.Run(Command::Calculate);
     m.Run(Command::ResultConvert);
@@ -55,37 +40,28 @@ void Disturb(Form1Model& m) {
 
 struct CalculationCase {
     const char* name;
-    Operand first, second;
+    const char *first, *second;  // as written
     Command operation;
 };
 
 const CalculationCase kCalculations[] = {
-    {"Difference",
-     {false, false, "", "7", "2"},
-     {false, false, "", "3", "4"},
-     Command::Subtraction},
-    {"CompoundOperand",
-     {true, true, "1", "3", "4"},
-     {false, false, "", "1", "2"},
-     Command::Division},
-    {"NegativeResult",
-     {false, false, "", "1", "4"},
-     {false, false, "", "3", "4"},
-     Command::Subtraction},
-    {"Product", {false, true, "2", "1", "3"}, {true, true, "1", "1", "2"}, Command::Multiplication},
+    {"Difference", "7/2", "3/4", Command::Subtraction},
+    {"CompoundOperand", "-1 3/4", "1/2", Command::Division},
+    {"NegativeResult", "1/4", "3/4", Command::Subtraction},
+    {"Product", "2 1/3", "-1 1/2", Command::Multiplication},
 };
 
 class RecallCalculation : public ::testing::TestWithParam<CalculationCase> {
 protected:
     RecallCalculation() : m(Loaded()) { m.SetPort(&port); }
     Form1Model m;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 TEST_P(RecallCalculation, PutsOperandsAndOperationBackAndCalculatesAgain) {
     const CalculationCase& c = GetParam();
-    Enter(m, 1, c.first);
-    Enter(m, 2, c.second);
+    EnterOperand(m, 1, c.first);
+    EnterOperand(m, 2, c.second);
     m.Run(c.operation);
     m.Run(Command::Calculate);
     const std::string calculated = Snapshot(m);
@@ -107,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, RecallCalculation, ::testing::ValuesIn(kCalcul
 class Recall : public ::testing::Test {
 protected:
     Recall() : m(Loaded()) {
-        Enter(m, 1, {false, false, "", "4", "8"});
-        Enter(m, 2, {false, false, "", "3", "1"});
+        EnterOperand(m, 1, "4/8");
+        EnterOperand(m, 2, "3/1");
         m.Run(Command::Calculate);  // 4/8 + 3/1 = 28/8
     }
     Form1Model m;
@@ -118,7 +94,7 @@ TEST_F(Recall, AnOperandsReductionBringsBackTheNumberItStartedFrom) {
     const std::string before = Snapshot(m);
     m.Run(Command::FirstReduce);
     const std::size_t entry = m.tape.Count() - 1;
-    Enter(m, 1, {true, true, "1", "5", "9"});
+    EnterOperand(m, 1, "-1 5/9");
     m.RecallTapeEntry(entry);
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
 }
@@ -151,10 +127,10 @@ TEST_F(Recall, TheResultsConversionsBringBackTheResultInTheFormItHad) {
 // its value and form, and the working says so of that result.
 TEST(RecallRefused, RefusesAgainOverTheResultAsItNowStands) {
     Form1Model m = Loaded();
-    form_test::RecordingPort port;
+    test::RecordingPort port;
     m.SetPort(&port);
-    Enter(m, 1, {false, false, "", "1", "2"});
-    Enter(m, 2, {false, false, "", "0", "1"});
+    EnterOperand(m, 1, "1/2");
+    EnterOperand(m, 2, "0/1");
     m.Run(Command::Division);
     m.Run(Command::Calculate);
     const std::size_t entry = m.tape.Count() - 1;

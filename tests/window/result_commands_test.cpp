@@ -5,15 +5,18 @@
 
 #include "core/window/form1_model.h"
 #include "i18n/entry_notes.h"
+#include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
-using form_test::StringClipboard;
+using test::ChangedNames;
+using test::EnterOperands;
+using test::Loaded;
+using test::ShownOperand;
+using test::Snapshot;
+using test::StringClipboard;
 
 class ResultCommandsTest : public ::testing::Test {
 protected:
@@ -22,53 +25,40 @@ protected:
         m.SetPort(&port);
     }
 
-    // Operand 1 as entered ("-", whole part only in compound form), then operation and the
-    // calculation.
-    void Calculate(std::string_view u1, std::string_view d1, void (Form1Model::*op)(),
-                   std::string_view u2, std::string_view d2) {
-        m.calc.SetText(Field::txt1U, u1);
-        m.calc.SetText(Field::txt1D, d1);
-        m.calc.SetText(Field::txt2U, u2);
-        m.calc.SetText(Field::txt2D, d2);
+    // Both operands as written, then the operation and the calculation.
+    void Calculate(std::string_view first, void (Form1Model::*op)(), std::string_view second) {
+        EnterOperands(m, first, second);
         (m.*op)();
         m.calc.CmdCalculate_Click();
     }
 
-    std::string Operand(int k) const {
-        const CalculatorState& c = m.calc;
-        const bool first = k == 1;
-        std::string s = (first ? c.S1_Visible : c.S2_Visible) ? "-" : "";
-        if (first ? c.txt1F_Visible : c.txt2F_Visible)
-            s += c.Text(first ? Field::txt1F : Field::txt2F) + " ";
-        return s + c.Text(first ? Field::txt1U : Field::txt2U) + "/" +
-               c.Text(first ? Field::txt1D : Field::txt2D);
-    }
+    std::string Operand(int k) const { return ShownOperand(m.calc, k); }
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 TEST_F(ResultCommandsTest, CopyResultWritesPlainText) {
-    Calculate("1", "2", &Form1Model::mnuMOS_Click, "3", "4");
+    Calculate("1/2", &Form1Model::mnuMOS_Click, "3/4");
     m.calc.cmdR_Click(0);
     m.CopyResult();
     EXPECT_EQ(clipboard.text, "-1/4");
 
-    Calculate("7", "4", &Form1Model::mnuMOS_Click, "7", "2");  // 7/4 − 7/2 = −14/8
+    Calculate("7/4", &Form1Model::mnuMOS_Click, "7/2");  // 7/4 − 7/2 = −14/8
     m.calc.cmdR_Click(0);
     m.calc.cmdR_Click(1);
     m.CopyResult();
     EXPECT_EQ(clipboard.text, "-1 3/4");
 
-    Calculate("10", "2", &Form1Model::mnuMOM_Click, "1", "1");
+    Calculate("10/2", &Form1Model::mnuMOM_Click, "1/1");
     m.calc.cmdR_Click(0);
     m.CopyResult();
     EXPECT_EQ(clipboard.text, "5");
 }
 
 TEST_F(ResultCommandsTest, CopyWorkingWritesEveryLineOfTheTooltip) {
-    Calculate("1", "2", &Form1Model::mnuMOS_Click, "3", "4");
+    Calculate("1/2", &Form1Model::mnuMOS_Click, "3/4");
     m.calc.cmdR_Click(0);
     m.CopyWorking();
     EXPECT_EQ(clipboard.text,
@@ -92,11 +82,10 @@ class UseResultTest : public ResultCommandsTest, public ::testing::WithParamInte
 TEST_P(UseResultTest, WritesThroughTheTextRule) {
     const UseCase& c = GetParam();
     if (c.result == "-2 1/6") {
-        m.calc.mnuNOFN_Click();
-        Calculate("13", "6", &Form1Model::mnuMOA_Click, "0", "1");
+        Calculate("-13/6", &Form1Model::mnuMOA_Click, "0/1");
         m.calc.cmdR_Click(1);
     } else {
-        Calculate("6", "8", &Form1Model::mnuMOM_Click, "1", "1");  // 6/8
+        Calculate("6/8", &Form1Model::mnuMOM_Click, "1/1");  // 6/8
     }
     // The other operand in the other form first, so the form has to change.
     if (c.operand == 1 && c.result == "6/8") m.calc.mnuNOFC_Click();
@@ -119,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UseCase{"6/8", &Form1Model::UseResultAsSecond, 2, "6/8", {true, false}}));
 
 TEST_F(ResultCommandsTest, CopyAndPasteRoundTrip) {
-    Calculate("13", "6", &Form1Model::mnuMOS_Click, "1", "1");  // 13/6 − 1/1 = 7/6
+    Calculate("13/6", &Form1Model::mnuMOS_Click, "1/1");  // 13/6 − 1/1 = 7/6
     m.calc.cmdR_Click(1);
     m.CopyResult();
     ASSERT_EQ(clipboard.text, "1 1/6");
@@ -230,7 +219,7 @@ TEST_P(PasteEntryTest, EntersWhatItStandsFor) {
     EXPECT_NE(m.win.LastEntry.outcome, EntryOutcome::Refused);
     // A note is told to a screen reader after the number.
     if (c.status != m.calc.LangText("036")) {
-        EXPECT_TRUE(m.win.Announcement.ends_with("; " + std::string(c.status)));
+        EXPECT_TRUE(m.win.Announcement.ends_with(". " + std::string(c.status)));
     }
 }
 
@@ -331,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Limit, PasteAtTheLimitTest,
 
 // A result goes into an operand under the same rule; one that cannot leaves the operand alone.
 struct UseAtTheLimitCase {
-    std::string_view u1, d1, u2, d2;  // multiplied
+    std::string_view first, second;  // multiplied
     std::string_view shown;
     EntryOutcome outcome;
     std::string_view status;
@@ -342,7 +331,7 @@ class UseAtTheLimitTest : public ResultCommandsTest,
 
 TEST_P(UseAtTheLimitTest, EntersWhatFits) {
     const UseAtTheLimitCase& c = GetParam();
-    Calculate(c.u1, c.d1, &Form1Model::mnuMOM_Click, c.u2, c.d2);
+    Calculate(c.first, &Form1Model::mnuMOM_Click, c.second);
     m.calc.SetText(Field::txt2U, "5");
     m.calc.SetText(Field::txt2D, "7");
     m.UseResultAsSecond();
@@ -354,14 +343,14 @@ TEST_P(UseAtTheLimitTest, EntersWhatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limit, UseAtTheLimitTest,
-    ::testing::Values(UseAtTheLimitCase{"999", "1", "1", "1", "999/1", kEntered, "Ready"},
-                      UseAtTheLimitCase{"100", "1", "10", "1", "5/7", EntryOutcome::Refused,
+    ::testing::Values(UseAtTheLimitCase{"999/1", "1/1", "999/1", kEntered, "Ready"},
+                      UseAtTheLimitCase{"100/1", "10/1", "5/7", EntryOutcome::Refused,
                                         "At most 3 digits per field"},
                       // 1000/1200 is 5/6.
-                      UseAtTheLimitCase{"500", "600", "2", "2", "5/6", kLowest,
+                      UseAtTheLimitCase{"500/600", "2/2", "5/6", kLowest,
                                         "Entered in lowest terms"},
                       // 1/997002 has no lower terms.
-                      UseAtTheLimitCase{"1", "999", "1", "998", "5/7", EntryOutcome::Refused,
+                      UseAtTheLimitCase{"1/999", "1/998", "5/7", EntryOutcome::Refused,
                                         "At most 3 digits per field"}));
 
 TEST_F(ResultCommandsTest, WithoutAClipboardNothingHappens) {
@@ -372,7 +361,7 @@ TEST_F(ResultCommandsTest, WithoutAClipboardNothingHappens) {
 }
 
 TEST_F(ResultCommandsTest, TapeCommands) {
-    Calculate("1", "2", &Form1Model::mnuMOA_Click, "1", "3");
+    Calculate("1/2", &Form1Model::mnuMOA_Click, "1/3");
     m.ShowTape();
     EXPECT_TRUE(m.win.frmTape_Visible);
     m.TapeCopy();

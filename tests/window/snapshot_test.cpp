@@ -8,9 +8,9 @@
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
+using test::ChangedNames;
+using test::Loaded;
+using test::Snapshot;
 
 // A model with a calculation behind it, so the working and the tape hold something.
 Form1Model Calculated() {

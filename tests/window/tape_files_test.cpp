@@ -10,20 +10,19 @@
 
 #include "core/window/form1_model.h"
 #include "core/window/tape_document.h"
+#include "tests/support/operand_entry.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::EnterOperands;
+using test::Loaded;
 
 // 7/2 − 3/4, then reduce the result and convert the first operand: three entries.
 Form1Model ShortSession() {
     Form1Model m = Loaded();
-    m.Text_Change(Field::txt1U, "7");
-    m.Text_Change(Field::txt1D, "2");
-    m.Text_Change(Field::txt2U, "3");
-    m.Text_Change(Field::txt2D, "4");
+    EnterOperands(m, "7/2", "3/4");
     m.Run(Command::Subtraction);
     m.Run(Command::Calculate);
     m.Run(Command::ResultReduce);
@@ -61,13 +60,13 @@ TEST_P(TapeHeading, NamesProgramVersionAndDateInTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, TapeHeading,
     ::testing::Values(
-        HeadingCase{kEnglish, "Vendilo 2.0.0.1 — Tape", "2026-01-05 09:07",
+        HeadingCase{kEnglish, "Vendilo " VENDILO_VERSION " — Tape", "2026-01-05 09:07",
                     "First number, converted to compound form: 7/2 = 3 1/2 = 3.5"},
-        HeadingCase{kRussian, "Vendilo 2.0.0.1 — Лента", "05.01.2026 09:07",
+        HeadingCase{kRussian, "Vendilo " VENDILO_VERSION " — Лента", "05.01.2026 09:07",
                     "Первое число, переведено в смешанное число: 7/2 = 3 1/2 = 3,5"},
-        HeadingCase{kLithuanian, "Vendilo 2.0.0.1 — Juosta", "2026-01-05 09:07",
+        HeadingCase{kLithuanian, "Vendilo " VENDILO_VERSION " — Juosta", "2026-01-05 09:07",
                     "Pirmas skaičius, paversta mišriuoju skaičiumi: 7/2 = 3 1/2 = 3,5"},
-        HeadingCase{kGerman, "Vendilo 2.0.0.1 — Protokoll", "05.01.2026 09:07",
+        HeadingCase{kGerman, "Vendilo " VENDILO_VERSION " — Protokoll", "05.01.2026 09:07",
                     "Erste Zahl, in eine gemischte Zahl umgewandelt: 7/2 = 3 1/2 = 3,5"}));
 
 TEST(TapeFile, IsTheHeadingThenOneWorkingALine) {
@@ -130,7 +129,7 @@ protected:
         m.SetTapePort(&files);
     }
     Form1Model m;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
     RecordingTapePort files;
 };
 

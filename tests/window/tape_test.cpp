@@ -10,7 +10,7 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::Loaded;
 
 // 1/2 − 3/4, reduce the result, convert the first operand: three entries.
 Form1Model ShortSession() {

@@ -13,10 +13,10 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
-using form_test::Snapshot;
-using form_test::Typist;
-using form_test::Written;
+using test::Loaded;
+using test::Snapshot;
+using test::Typist;
+using test::Written;
 
 std::string ResultText(const CalculatorState& c) {
     return std::string(c.SR_Visible ? "-" : "") + c.lblRU_Caption + "/" + c.lblRD_Caption;
@@ -142,7 +142,7 @@ TEST(TypedCalculation, EqualsAgainAndEnterAgainChangeNothing) {
     typist.Type(U"=");
     typist.Run(Command::Calculate);
     // Only the result is told again.
-    EXPECT_EQ(form_test::ChangedNames(after, Snapshot(m)), std::vector<std::string>{"Announced"});
+    EXPECT_EQ(test::ChangedNames(after, Snapshot(m)), std::vector<std::string>{"Announced"});
     EXPECT_EQ(m.tape.Count(), 1u);
     // A changed number is calculated again.
     typist.Visit(Field::txt2D);
@@ -188,7 +188,7 @@ TEST(TypedCalculation, AnOperationStopsWhereTheResultCannotGoOn) {
     EXPECT_EQ(Shown(m.calc), "999/7 * 999/5 = 998001/35");
     EXPECT_EQ(typist.Focus(), Field::txt2D);
 
-    form_test::RecordingPort port;
+    test::RecordingPort port;
     m.SetPort(&port);
     typist.Type(U"1/2:0+");
     ASSERT_EQ(port.messages.size(), 1u);
@@ -222,7 +222,7 @@ TEST_P(DroppedKeyTest, ChangesNoNumberAndSaysWhy) {
     const std::string before = Snapshot(m);
     const Field focus = typist.Focus();
     typist.Type(std::u32string(1, GetParam().key));
-    std::vector<std::string> changed = form_test::ChangedNames(before, Snapshot(m));
+    std::vector<std::string> changed = test::ChangedNames(before, Snapshot(m));
     std::erase_if(changed, [](const std::string& n) { return n.starts_with("Announce"); });
     EXPECT_EQ(changed, std::vector<std::string>{"Status"});
     EXPECT_EQ(m.calc.Status, GetParam().says);
@@ -411,7 +411,7 @@ TEST_P(SameAsCommandTest, LeavesWhatTheCommandLeaves) {
     chosen.Run(GetParam().command);
     if (GetParam().movesOn) chosen.calc.EnterOperand(2, Term{});
     const std::vector<std::string> focus{"Focus.field", "Focus.moves"};
-    EXPECT_EQ(form_test::ChangedNames(Snapshot(chosen), Snapshot(typed)),
+    EXPECT_EQ(test::ChangedNames(Snapshot(chosen), Snapshot(typed)),
               GetParam().movesOn ? focus : std::vector<std::string>{});
     if (GetParam().movesOn) {
         EXPECT_EQ(typed.win.Focus_Field, Field::txt2U);

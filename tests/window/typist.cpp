@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vendilo::form_test {
+namespace vendilo::test {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string Written(const Term& t) {
     return out + std::to_string(t.numerator) + "/" + std::to_string(t.denominator);
 }
 
-}  // namespace vendilo::form_test
+}  // namespace vendilo::test

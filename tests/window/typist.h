@@ -9,7 +9,7 @@
 
 #include "core/window/form1_model.h"
 
-namespace vendilo::form_test {
+namespace vendilo::test {
 
 class Typist {
 public:
@@ -41,4 +41,4 @@ private:
 // A number as its fields show it: "-1 1/2", "3/4", "5/1".
 std::string Written(const Term& t);
 
-}  // namespace vendilo::form_test
+}  // namespace vendilo::test

@@ -8,28 +8,22 @@
 #include <vector>
 
 #include "core/window/form1_model.h"
+#include "tests/support/snapshot_filter.h"
 #include "tests/window/model_fixture.h"
 
 namespace vendilo {
 namespace {
 
-using form_test::ChangedNames;
-using form_test::Loaded;
-using form_test::Snapshot;
-using form_test::StringClipboard;
+using test::ChangedNames;
+using test::Loaded;
+using test::Snapshot;
+using test::StringClipboard;
+using test::WithoutTold;
 
-// What an undo may leave changed: the status says what was done, the tape keeps what it
-// recorded, and what became of the last paste, where the focus was sent and what a screen reader
-// heard have been told.
-bool Kept(const std::string& name) {
-    return name == "Status" || name.starts_with("Tape") || name.starts_with("LastEntry") ||
-           name.starts_with("Focus.") || name.starts_with("Announce");
-}
-
+// What an undo may leave changed: what tells of what was done (the status, the tape, what became
+// of the last paste, where the focus was sent and what a screen reader heard).
 std::vector<std::string> Differences(const std::string& a, const std::string& b) {
-    std::vector<std::string> names = ChangedNames(a, b);
-    std::erase_if(names, Kept);
-    return names;
+    return WithoutTold(ChangedNames(a, b));
 }
 
 void Type(Form1Model& m, Field f, std::string_view text) {
@@ -146,7 +140,7 @@ protected:
 
     Form1Model m;
     StringClipboard clipboard;
-    form_test::RecordingPort port;
+    test::RecordingPort port;
 };
 
 TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
@@ -161,12 +155,13 @@ TEST_P(UndoAction, IsOneStepThatUndoesToTheStateBeforeAndRedoesToTheOneAfter) {
 
     m.Run(Command::Undo);
     EXPECT_EQ(m.calc.Status, "Undone");
-    EXPECT_TRUE(m.win.Announcement.starts_with("Undone. Result: ")) << m.win.Announcement;
+    EXPECT_TRUE(m.win.Announcement.starts_with("Undone, ")) << m.win.Announcement;
     EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);  // the tape records nothing for an undo
 
     m.Run(Command::Redo);
     EXPECT_EQ(m.calc.Status, "Redone");
+    EXPECT_TRUE(m.win.Announcement.starts_with("Redone, ")) << m.win.Announcement;
     EXPECT_EQ(Differences(after, Snapshot(m)), std::vector<std::string>{});
     EXPECT_EQ(m.tape.Count(), tapeCount);
 }

@@ -11,7 +11,7 @@
 namespace vendilo {
 namespace {
 
-using form_test::Loaded;
+using test::Loaded;
 
 struct ViewPart {
     const char* name;
@@ -87,7 +87,7 @@ TEST_P(ViewPartTest, MasterHidesEverythingWhenOnlyThisOneIsShown) {
 TEST_P(ViewPartTest, TogglesOnlyItsPartAndKeepsTheMasterInStep) {
     const ViewPart& part = GetParam();
     Form1Model m = Loaded();
-    const std::string shown = form_test::Snapshot(m);
+    const std::string shown = test::Snapshot(m);
     (m.*part.toggle)();
     EXPECT_FALSE(part.shown(m));
     EXPECT_FALSE((m.win.*part.item).checked);
@@ -98,7 +98,7 @@ TEST_P(ViewPartTest, TogglesOnlyItsPartAndKeepsTheMasterInStep) {
         EXPECT_TRUE((m.win.*other.item).checked) << other.name;
     }
     (m.*part.toggle)();
-    EXPECT_EQ(form_test::Snapshot(m), shown);
+    EXPECT_EQ(test::Snapshot(m), shown);
 }
 
 TEST_P(ViewPartTest, ShowingItAgainLeavesTheMasterClearWhileAnotherIsHidden) {
@@ -144,7 +144,7 @@ TEST(ViewToggles, HiddenPartsKeepFollowingTheCommands) {
     m.mnuDE_Click();
     m.mnuMOM_Click();
     m.mnuV_Click();
-    EXPECT_EQ(m.win.mnuMO.caption, check::ExpectedText(kGerman, "10"));
+    EXPECT_EQ(m.win.mnuMO.caption, test::ExpectedText(kGerman, "10"));
     EXPECT_TRUE(m.win.MOT.Button(m.win.MOT.IndexOf("tbrMOM")).pressed);
     ExpectAll(m, true);
 }
