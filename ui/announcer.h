@@ -5,9 +5,10 @@
 // and by then a reused object would already hold the next piece. Qt 6.4 has no announcement of
 // its own, and a description change reaches Orca without its text.
 //
-// The pieces show once the window has been without news for a moment, in the order they came:
-// while more than 50 events wait, Orca drops every object that becomes showing out of the focus,
-// and one key that changes a number's form sends it more than that.
+// The pieces show once the window has been without news and input for a moment, all that came
+// meanwhile as one, in the order they came: while more than 50 events wait, Orca drops every object
+// that becomes showing out of the focus, and one key that changes a number's form sends it more
+// than that.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -25,12 +26,17 @@ class Notice : public QWidget {
 public:
     // Parented after it is made, so that it is never seen as a plain widget on the way.
     static Notice* create(QWidget* parent, const QString& text);
+    const QString& text() const { return text_; }
 
 private:
-    Notice();
+    explicit Notice(const QString& text);
+
+    QString text_;
 };
 
-class Announcer {
+class Announcer : public QObject {
+    Q_OBJECT
+
 public:
     // The notices are children of parent, which outlives the announcer.
     explicit Announcer(QWidget* parent);
@@ -40,13 +46,17 @@ public:
 
     // Pieces kept on the bus: a reader a few pieces behind still finds each one with its text.
     static constexpr std::size_t kKept = 16;
-    // How long the window is without news before the pieces show, and how long a piece waits at
-    // most while more keep coming.
-    static constexpr int kSettleMs = 250;
-    static constexpr int kLongestWaitMs = 1500;
+    // How long the window is without news, keys and clicks before the pieces show (the events of
+    // a key go on reaching Orca after it), and how long a piece waits at most while more come.
+    static constexpr int kSettleMs = 400;
+    static constexpr int kLongestWaitMs = 2000;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showPending();
+    void wait();
 
     QWidget* parent_;
     QStringList pending_;

@@ -64,11 +64,17 @@ int NumberField::modelLength(const QString& shownText) {
 void NumberField::showModelText(const QString& modelText) {
     const QString shown = shownForm(modelText);
     if (toPlainText() == shown) return;
-    const int caret = textCursor().position();
+    const QTextCursor before = textCursor();
+    // A field without the focus keeps its hidden selection where it was: a reader reads the
+    // selection when it comes to the change, and tells one that went.
+    const bool kept = !hasFocus() && before.hasSelection();
+    const int end = static_cast<int>(shown.size());
+    const int anchor = std::min(before.anchor(), end), caret = std::min(before.position(), end);
     const bool blocked = blockSignals(true);
     setPlainText(shown);
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(caret, static_cast<int>(shown.size())));
+    if (kept) cursor.setPosition(anchor);
+    cursor.setPosition(caret, kept ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     setTextCursor(cursor);
     blockSignals(blocked);
 }

@@ -540,7 +540,7 @@ void AccessibilityTest::theTapesEdgesAreTold() {
         QTest::keyClick(tape->text(), key);
         QTest::qWait(2 * Announcer::kSettleMs);  // the news shows once none follows
         const QList<Notice*> notices = tape->findChildren<Notice*>();
-        told.append(notices.size() > before ? notices.last()->accessibleName() : QString());
+        told.append(notices.size() > before ? notices.last()->text() : QString());
     };
     // The caret starts on the newest entry, the last line.
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down};

@@ -146,12 +146,13 @@ void AnnouncementsTest::eachChangeIsHeard() {
     f->action(QStringLiteral("mnuSPaste"))->trigger();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     f->action(QStringLiteral("mnuFPaste"))->trigger();
-    QTRY_COMPARE(heard, expected);
+    // Made at once, they are told at once, in order.
+    QTRY_COMPARE(heard, QStringList{expected.join(QStringLiteral(". "))});
 }
 
 void AnnouncementsTest::theFocusStaysAndNothingShows() {
     halfMinusThreeQuarters();
-    QTRY_COMPARE(heard.size(), 2);
+    QTRY_COMPARE(heard.size(), 1);
     QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
     const QList<QWidget*> showing = showingNotices(&f->form);
     QCOMPARE(showing.size(), 1);  // showing on the bus, so that it is spoken
@@ -160,7 +161,7 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     // The same news again is told again.
     key(Qt::Key_Return, Qt::NoModifier);
-    QTRY_COMPARE(heard.size(), 3);
+    QTRY_COMPARE(heard.size(), 2);
     QCOMPARE(heard.last(), QStringLiteral("Result, minus two eighths"));
     // Only typing: nothing is told.
     heard.clear();
@@ -170,31 +171,32 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
 }
 
 void AnnouncementsTest::newsOfOneTurnAreEachReadInFull() {
-    // Typed fast, an operation key and Enter are handled before the reader reads the first news:
-    // each news keeps its own text until it is read.
+    // Typed fast, an operation key and Enter come before the reader reads the first news: the
+    // later news says all that the earlier one said.
     f->type(Field::txt1U, QStringLiteral("1"));
     f->type(Field::txt1D, QStringLiteral("2"));
     f->type(Field::txt2U, QStringLiteral("3"));
     f->type(Field::txt2D, QStringLiteral("4"));
     key(Qt::Key_S);
     key(Qt::Key_Return, Qt::NoModifier);
-    QTRY_COMPARE(shown.size(), std::size_t{2});
-    QCOMPARE(readLate(), (QStringList{QStringLiteral("Subtraction"),
-                                      QStringLiteral("Result, minus two eighths")}));
+    QTRY_COMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(readLate(), QStringList{QStringLiteral("Subtraction. Result, minus two eighths")});
 }
 
 void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
-    // A run of choices, each told: the last ones can still be read with their own texts.
+    // A run of choices, each told on its own: the last ones can still be read with their own
+    // texts, however far behind the reader is.
     f->field(Field::txt1U)->setFocus();
     const int keys[] = {Qt::Key_S, Qt::Key_M, Qt::Key_D, Qt::Key_A};
     const QStringList names{"Subtraction", "Multiplication", "Division", "Addition"};
     QStringList expected;
-    for (int round = 0; round < 5; ++round)
-        for (std::size_t i = 0; i < std::size(keys); ++i) {
-            key(keys[i]);
-            expected.append(names[static_cast<int>(i)]);
-        }
-    QTRY_COMPARE(shown.size(), static_cast<std::size_t>(expected.size()));
+    const int rounds = static_cast<int>(vendilo::ui::Announcer::kKept) + 2;
+    for (int round = 0; round < rounds; ++round) {
+        const std::size_t i = static_cast<std::size_t>(round) % std::size(keys);
+        key(keys[i]);
+        expected.append(names[static_cast<int>(i)]);
+        QTRY_COMPARE(shown.size(), static_cast<std::size_t>(expected.size()));
+    }
     const QStringList late = readLate();
     QCOMPARE(late.size(), expected.size());
     const auto kept = static_cast<qsizetype>(vendilo::ui::Announcer::kKept);
@@ -215,12 +217,12 @@ void AnnouncementsTest::newsThatKeepComingWaitOnlySoLong() {
         QTest::qWait(100);
     }
     QVERIFY(!heard.isEmpty());
-    QCOMPARE(heard.front(), QStringLiteral("Subtraction"));
+    QVERIFY(heard.front().startsWith(QStringLiteral("Subtraction. Addition")));
 }
 
 void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     halfMinusThreeQuarters();
-    QTRY_COMPARE(heard.size(), 2);
+    QTRY_COMPARE(heard.size(), 1);
     heard.clear();
     auto* reduce = f->find<QPushButton>(QStringLiteral("cmdR_0"));
     reduce->setFocus();
