@@ -27,7 +27,7 @@ QAccessibleInterface* accessibleNotice(const QString& className, QObject* object
 
 }  // namespace
 
-Notice::Notice(const QString& text) : text_(text) {
+Notice::Notice(QString text) : text_(std::move(text)) {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -29,7 +29,7 @@ public:
     const QString& text() const { return text_; }
 
 private:
-    explicit Notice(const QString& text);
+    explicit Notice(QString text);
 
     QString text_;
 };

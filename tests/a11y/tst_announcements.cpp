@@ -211,7 +211,8 @@ void AnnouncementsTest::newsThatKeepComingWaitOnlySoLong() {
     QElapsedTimer clock;
     clock.start();
     bool subtract = true;
-    while (heard.isEmpty() && clock.elapsed() < 4 * vendilo::ui::Announcer::kLongestWaitMs) {
+    while (heard.isEmpty() &&
+           clock.elapsed() < qint64{4} * vendilo::ui::Announcer::kLongestWaitMs) {
         key(subtract ? Qt::Key_S : Qt::Key_A);
         subtract = !subtract;
         QTest::qWait(100);
