@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include "core/window/announcement.h"
 #include "i18n/tape_edges.h"
 #include "i18n/working_texts.h"
 #include "ui/language_text.h"
@@ -147,7 +148,12 @@ void TapeWindow::tellEdge(bool up) {
     const CaretLine line = caretLine(text_->textCursor(), up);
     if (!line.atEdge) return;
     QString news = qs(TapeEdgeText(lang_, up ? TapeEdge::Start : TapeEdge::End));
-    if (!line.text.trimmed().isEmpty()) news += QStringLiteral(". ") + line.text;
+    // An entry is said as the working is read aloud, in words; the note on dropped entries has
+    // none of the working's signs.
+    const std::optional<std::size_t> entry = entryAt(text_->textCursor().blockNumber());
+    const QString said =
+        entry && tape_ ? qs(SpokenWorking(tape_->Entry(*entry), lang_)) : line.text;
+    if (!said.trimmed().isEmpty()) news += QStringLiteral(". ") + said;
     edges_.announce(news);
 }
 
@@ -172,6 +178,7 @@ void TapeWindow::showModel(const Form1Model& m) {
     if (undo_->isEnabled() != undoable) undo_->setEnabled(undoable);
 
     const Tape& tape = m.TapeRecord();
+    tape_ = &tape;
     if (lang == lang_ && tape.Revision() == revision_) return;
     // Entries are numbered over the whole session; the text shows [dropped_, dropped_ + count_).
     const std::uint64_t shownEnd = dropped_ + count_, end = tape.Dropped() + tape.Count();

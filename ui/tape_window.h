@@ -48,7 +48,7 @@ protected:
 
 private:
     void choose(int line);
-    // Tells the first or the last line again when an arrow key would go past it.
+    // Tells the first or the last entry again, in words, when an arrow key would go past it.
     void tellEdge(bool up);
 
     QPlainTextEdit* text_ = nullptr;
@@ -58,6 +58,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
     Announcer edges_;
+    const Tape* tape_ = nullptr;  // the model's, which outlives the window
 
     // What the text shows, so that new entries are appended instead of redrawing all.
     int lang_ = 0;

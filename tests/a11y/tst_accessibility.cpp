@@ -545,17 +545,17 @@ void AccessibilityTest::theTapesEdgesAreTold() {
     // The caret starts on the newest entry, the last line.
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down};
     for (Qt::Key key : keys) arrow(key);
-    // Each entry is one line here, as the window is wide enough.
-    const QString first = tape->text()->document()->firstBlock().text();
-    const QString second = tape->text()->document()->lastBlock().text();
-    QVERIFY(first.startsWith(QStringLiteral("1/1 + 0/1")));
-    QVERIFY(second.startsWith(QStringLiteral("1/1 − 0/1")));
+    // Each entry is one line here, as the window is wide enough; it is told in words, as the
+    // working is read aloud, with none of the signs the tape shows.
+    QVERIFY(tape->text()->document()->firstBlock().text().startsWith(QStringLiteral("1/1 + 0/1")));
+    const QString first = QStringLiteral("1 over 1 plus 0 over 1 equals 1 over 1 equals 1");
+    const QString second = QStringLiteral("1 over 1 minus 0 over 1 equals 1 over 1 equals 1");
     QCOMPARE(told, (QStringList{QStringLiteral("End of the tape. ") + second, QString(),
                                 QStringLiteral("Start of the tape. ") + first, QString(),
                                 QStringLiteral("End of the tape. ") + second}));
     QTest::keyClick(tape->text(), Qt::Key_R, Qt::ControlModifier);
     arrow(Qt::Key_Down);
-    QVERIFY(told.last().startsWith(QStringLiteral("Конец ленты. ")));
+    QVERIFY(told.last().startsWith(QStringLiteral("Конец ленты. 1 дробь 1 минус")));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape->text()));
 }
 
