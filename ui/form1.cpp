@@ -17,6 +17,7 @@
 #include "ui/caption_frame.h"
 #include "ui/caret_blink.h"
 #include "ui/key_codes.h"
+#include "ui/language_text.h"
 #include "ui/layout_palette.h"
 #include "ui/minus_bar.h"
 #include "ui/number_field.h"
@@ -57,7 +58,7 @@ Form1::Form1(vendilo::UiPort* port, QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     caretBlink_ = new CaretBlink(this);
-    announcer_ = Announcer::create(client_);
+    announcer_ = std::make_unique<Announcer>(client_);
     client_->installEventFilter(this);
     createActions();
     createMenus();
@@ -100,6 +101,7 @@ void Form1::Refresh() {
     const WindowState& w = m.Window();
 
     qtTexts_.use(c.Lang);
+    refreshLocale();
     refreshSpokenNames();
     if (windowTitle() != qs(w.Caption)) setWindowTitle(qs(w.Caption));
     refreshMenus();
@@ -177,6 +179,14 @@ void Form1::refreshSpokenNames() {
     for (const ToolbarInfo& info : Toolbars())
         toolbars_[static_cast<std::size_t>(info.toolbar)]->setAccessibleName(
             qs(info.spoken.In(lang)));
+}
+
+void Form1::refreshLocale() {
+    const int lang = model_.Calculator().Lang;
+    if (lang == localeLang_) return;
+    localeLang_ = lang;
+    QLocale::setDefault(LocaleOf(lang));
+    setLocale(LocaleOf(lang));
 }
 
 void Form1::refreshFields() {

@@ -118,6 +118,8 @@ private:
     void refreshAnnouncement();
     // What a screen reader hears, in the language in force: set again when it changes.
     void refreshSpokenNames();
+    // The language in force as the application's and the window's locale, as a reader sees it.
+    void refreshLocale();
 
     vendilo::Form1Model model_;
     ImageList ilMain_;
@@ -139,7 +141,7 @@ private:
     StatusBar* SBar1_ = nullptr;
     QTimer* Lint_ = nullptr;
     CaretBlink* caretBlink_ = nullptr;
-    Announcer* announcer_ = nullptr;  // tells a screen reader what changed
+    std::unique_ptr<Announcer> announcer_;  // tells a screen reader what changed
     std::uint64_t announced_ = 0;
 
     struct ToolBinding {
@@ -161,6 +163,7 @@ private:
     std::vector<ControlName> controlNames_;
     std::vector<std::pair<QWidget*, vendilo::Command>> commandNames_;  // push buttons
     int spokenLang_ = 0;
+    int localeLang_ = 0;
     std::uint64_t workingRevision_ = 0;  // of the result's working as its tooltip shows it
     int workingLang_ = 0;
 

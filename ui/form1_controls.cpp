@@ -7,6 +7,7 @@
 #include "ui/caption_frame.h"
 #include "ui/form1.h"
 #include "ui/fraction_bar.h"
+#include "ui/language_text.h"
 #include "ui/minus_bar.h"
 #include "ui/number_field.h"
 #include "ui/push_button.h"
@@ -44,7 +45,7 @@ FractionBar* createFractionBar(QWidget* frame, const char* name, int x1, int x2,
 }
 
 QLabel* createResultLabel(QWidget* frame, const char* name, QRect geometry) {
-    auto* label = new QLabel(frame);
+    auto* label = new ResultLabel(frame);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);

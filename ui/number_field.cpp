@@ -64,11 +64,17 @@ int NumberField::modelLength(const QString& shownText) {
 void NumberField::showModelText(const QString& modelText) {
     const QString shown = shownForm(modelText);
     if (toPlainText() == shown) return;
-    const int caret = textCursor().position();
+    const QTextCursor before = textCursor();
+    // A field without the focus keeps its hidden selection where it was: a reader reads the
+    // selection when it comes to the change, and tells one that went.
+    const bool kept = !hasFocus() && before.hasSelection();
+    const int end = static_cast<int>(shown.size());
+    const int anchor = std::min(before.anchor(), end), caret = std::min(before.position(), end);
     const bool blocked = blockSignals(true);
     setPlainText(shown);
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(caret, static_cast<int>(shown.size())));
+    if (kept) cursor.setPosition(anchor);
+    cursor.setPosition(caret, kept ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     setTextCursor(cursor);
     blockSignals(blocked);
 }
@@ -205,6 +211,7 @@ QMenu* NumberField::createEditMenu() {
 
 void NumberField::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
+    hideSelection(false);
     update();  // the border shows the focus
     // Coming back from another window or a closed menu is not a new visit to the field.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
@@ -220,11 +227,24 @@ void NumberField::focusOutEvent(QFocusEvent* e) {
     update();
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     entry_ = Entry::None;
-    // Only the field that holds the focus shows a selection.
-    QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) return;
-    cursor.clearSelection();
-    setTextCursor(cursor);
+    // Only the field that holds the focus shows a selection. It is hidden rather than dropped:
+    // a screen reader tells every selection that goes, and the user only moved on.
+    hideSelection(true);
+}
+
+void NumberField::hideSelection(bool hidden) {
+    if (hidden == selectionHidden_) return;
+    selectionHidden_ = hidden;
+    if (!hidden) {
+        setPalette(QPalette());  // the window's again
+        return;
+    }
+    QPalette p = palette();
+    p.setBrush(QPalette::Inactive, QPalette::Highlight,
+               p.brush(QPalette::Inactive, QPalette::Base));
+    p.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+               p.brush(QPalette::Inactive, QPalette::Text));
+    setPalette(p);
 }
 
 void NumberField::enter() {

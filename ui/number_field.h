@@ -82,6 +82,8 @@ protected:
 
 private:
     void paintBorder();
+    // Draws a selection as plain text while the field is without the focus, keeping it whole.
+    void hideSelection(bool hidden);
     void enter();  // a visit still waiting is made now
     // Asks the taker about a text, selecting the whole text first when that is where it goes;
     // true when the field is to type it.
@@ -96,6 +98,7 @@ private:
     Entry entry_ = Entry::None;
     QPoint pressedAt_;
     bool dragged_ = false;  // since the left button went down
+    bool selectionHidden_ = false;
 };
 
 }  // namespace vendilo::ui

@@ -1,5 +1,6 @@
 #include "ui/tape_window.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,18 +9,57 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
+#include "core/window/announcement.h"
 #include "core/window/commands.h"
+#include "i18n/tape_edges.h"
 #include "i18n/working_texts.h"
+#include "ui/language_text.h"
 #include "ui/qt_text.h"
 
 namespace vendilo::ui {
 
-TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner) {
+namespace {
+
+// A window of its own, as the main window is, not a dialog that waits for an answer.
+QAccessibleInterface* accessibleTape(const QString& className, QObject* object) {
+    if (className != QLatin1String(TapeWindow::staticMetaObject.className())) return nullptr;
+    auto* widget = qobject_cast<TapeWindow*>(object);
+    return widget ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
+// The caret's line as laid out, and whether no line of the text lies past it in the direction
+// of the key.
+struct CaretLine {
+    QString text;
+    bool atEdge = false;
+};
+
+CaretLine caretLine(const QTextCursor& cursor, bool up) {
+    const QTextBlock block = cursor.block();
+    const QTextLayout* layout = block.layout();
+    const QTextLine line =
+        layout ? layout->lineForTextPosition(cursor.positionInBlock()) : QTextLine();
+    if (!line.isValid()) return {block.text(), false};
+    const bool lastBlock = !block.next().isValid(), firstBlock = !block.previous().isValid();
+    const bool atEdge = up ? firstBlock && line.lineNumber() == 0
+                           : lastBlock && line.lineNumber() == layout->lineCount() - 1;
+    return {block.text().mid(line.textStart(), line.textLength()), atEdge};
+}
+
+}  // namespace
+
+TapeWindow::TapeWindow(QWidget* owner) : QDialog(owner), edges_(this) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleTape);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("frmTape"));
     resize(560, 320);
 
-    text_ = new QPlainTextEdit(this);
+    text_ = new TapeText(this);
     text_->setObjectName(QStringLiteral("txtTape"));
     text_->setReadOnly(true);
     // Read-only text keeps a caret, so it can be read and selected line by line from the keys.
@@ -91,6 +131,8 @@ bool TapeWindow::eventFilter(QObject* watched, QEvent* e) {
             choose(text_->textCursor().blockNumber());
             return true;
         }
+        const bool up = key->key() == Qt::Key_Up, down = key->key() == Qt::Key_Down;
+        if ((up || down) && !(key->modifiers() & ~Qt::KeypadModifier)) tellEdge(up);
     }
     if (watched == text_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         auto* mouse = static_cast<QMouseEvent*>(e);
@@ -102,11 +144,26 @@ bool TapeWindow::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
+void TapeWindow::tellEdge(bool up) {
+    // The caret stays, and a reader says nothing of a key that moved nothing.
+    const CaretLine line = caretLine(text_->textCursor(), up);
+    if (!line.atEdge) return;
+    QString news = qs(TapeEdgeText(lang_, up ? TapeEdge::Start : TapeEdge::End));
+    // An entry is said as the working is read aloud, in words; the note on dropped entries has
+    // none of the working's signs.
+    const std::optional<std::size_t> entry = entryAt(text_->textCursor().blockNumber());
+    const QString said =
+        entry && tape_ ? qs(SpokenWorking(tape_->Entry(*entry), lang_)) : line.text;
+    if (!said.trimmed().isEmpty()) news += QStringLiteral(". ") + said;
+    edges_.announce(news);
+}
+
 void TapeWindow::showModel(const Form1Model& m) {
     const int lang = m.Calculator().Lang;
     const QString title = qs(PhraseText(lang, Phrase::TapeTitle)) + QStringLiteral(" \u2014 ") +
                           qs(m.Window().Caption);
     if (windowTitle() != title) setWindowTitle(title);
+    if (locale() != LocaleOf(lang)) setLocale(LocaleOf(lang));  // a window of its own
     const std::pair<QPushButton*, Command> buttons[] = {{copy_, Command::TapeCopy},
                                                         {clear_, Command::TapeClear},
                                                         {undo_, Command::TapeUndoClear},
@@ -122,6 +179,7 @@ void TapeWindow::showModel(const Form1Model& m) {
     if (undo_->isEnabled() != undoable) undo_->setEnabled(undoable);
 
     const Tape& tape = m.TapeRecord();
+    tape_ = &tape;
     if (lang == lang_ && tape.Revision() == revision_) return;
     // Entries are numbered over the whole session; the text shows [dropped_, dropped_ + count_).
     const std::uint64_t shownEnd = dropped_ + count_, end = tape.Dropped() + tape.Count();

@@ -3,13 +3,14 @@
 // newest at the bottom, with Copy, Clear (and Undo of it), Save as and Print. Enter or a double
 // click on an entry asks for it back in the main window. It shows the model's tape; its buttons,
 // its requests and its closing go back to the main window, which calls the model. A dialog, never
-// modal, so that a screen reader presents it as a window of its own.
+// modal, and a window on the bus as it is on the screen.
 
 #include <QDialog>
 #include <cstdint>
 #include <optional>
 
 #include "core/window/form1_model.h"
+#include "ui/announcer.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -47,6 +48,8 @@ protected:
 
 private:
     void choose(int line);
+    // Tells the first or the last entry again, in words, when an arrow key would go past it.
+    void tellEdge(bool up);
 
     QPlainTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
@@ -54,6 +57,8 @@ private:
     QPushButton* undo_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
+    Announcer edges_;
+    const Tape* tape_ = nullptr;  // the model's, which outlives the window
 
     // What the text shows, so that new entries are appended instead of redrawing all.
     int lang_ = 0;

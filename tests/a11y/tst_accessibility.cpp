@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolBar>
 
+#include "ui/announcer.h"
 #include "ui/form1.h"
 #include "ui/number_field.h"
 #include "ui/tape_window.h"
@@ -64,6 +66,8 @@ private slots:
     void hiddenPartsAreReportedNotShowing();
     void aCalculationCanBeHeard();
     void theTapeIsAWindowOpenedOnItsNewestEntry();
+    void theTapesEdgesAreTold();
+    void theLanguageReachesTheReader();
     void languageKeysActInTheTape();
 
 private:
@@ -303,6 +307,39 @@ void AccessibilityTest::resultKeepsItsNumberInEveryLanguage() {
     }
 }
 
+void AccessibilityTest::theLanguageReachesTheReader() {
+    // The application's locale, and the language of the result's and the tape's text, by which
+    // a reader may choose its voice: each follows a switch, the tape while it is open too.
+    type(Field::txt1U, QStringLiteral("1"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    TapeWindow* tape = form->tapeWindow();
+    QVERIFY(tape);
+    QTRY_VERIFY(tape->isActiveWindow());
+    auto language = [](QWidget* widget) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(widget)->textInterface();
+        if (!text) return QStringLiteral("(no text)");
+        int start = -1, end = -1;
+        const QString attributes = text->attributes(0, &start, &end);
+        if (start != 0 || end != text->characterCount()) return QStringLiteral("(not all)");
+        return attributes;
+    };
+    const std::pair<Qt::Key, const char*> rows[] = {
+        {Qt::Key_R, "ru"}, {Qt::Key_L, "lt"}, {Qt::Key_G, "de"}, {Qt::Key_E, "en"}};
+    for (const auto& [key, code] : rows) {
+        QTest::keyClick(tape->text(), key, Qt::ControlModifier);
+        const QString expected = QStringLiteral("language:%1;").arg(QLatin1String(code));
+        QCOMPARE(QLocale().bcp47Name(), QLatin1String(code));
+        QCOMPARE(language(tape->text()), expected);
+        for (const char* label : {"lblRU", "lblRD"})
+            QCOMPARE(language(form->findChild<QWidget*>(QLatin1String(label))), expected);
+    }
+    // The result's text is the number it shows, as its name is.
+    QAccessibleInterface* numerator = node(QStringLiteral("lblRU"));
+    QCOMPARE(numerator->textInterface()->text(0, 1), numerator->text(QAccessible::Name));
+}
+
 void AccessibilityTest::fieldsExposeTheirText() {
     type(Field::txt1U, QStringLiteral("12"));
     type(Field::txt2D, QStringLiteral("7"));
@@ -472,7 +509,7 @@ void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
     QVERIFY(tape);
     QTRY_VERIFY(tape->isActiveWindow());
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tape);
-    QCOMPARE(window->role(), QAccessible::Dialog);  // a window of its own, not a filler
+    QCOMPARE(window->role(), QAccessible::Window);  // a window of its own, as the README says
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tape — Vendilo"));
 
     // The reading position is at the start of the newest entry, the last line.
@@ -486,6 +523,40 @@ void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
     QCOMPARE(line.trimmed(), QStringLiteral("1/2 × 0/1 = (1 × 0)/(2 × 1) = 0/2 = 0"));
     QCOMPARE(tape->text()->toPlainText().split(QLatin1Char('\n')).size(), 3);
     QVERIFY(!tape->text()->toPlainText().endsWith(QLatin1Char('\n')));  // no blank line after it
+}
+
+void AccessibilityTest::theTapesEdgesAreTold() {
+    type(Field::txt1U, QStringLiteral("1"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_S);
+    press(Qt::Key_Return, Qt::NoModifier);
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    TapeWindow* tape = form->tapeWindow();
+    QVERIFY(tape);
+    QTRY_VERIFY(tape->isActiveWindow());
+    QStringList told;
+    auto arrow = [&](Qt::Key key) {
+        const auto before = tape->findChildren<Notice*>().size();
+        QTest::keyClick(tape->text(), key);
+        QTest::qWait(2 * Announcer::kSettleMs);  // the news shows once none follows
+        const QList<Notice*> notices = tape->findChildren<Notice*>();
+        told.append(notices.size() > before ? notices.last()->text() : QString());
+    };
+    // The caret starts on the newest entry, the last line.
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down};
+    for (Qt::Key key : keys) arrow(key);
+    // Each entry is one line here, as the window is wide enough; it is told in words, as the
+    // working is read aloud, with none of the signs the tape shows.
+    QVERIFY(tape->text()->document()->firstBlock().text().startsWith(QStringLiteral("1/1 + 0/1")));
+    const QString first = QStringLiteral("1 over 1 plus 0 over 1 equals 1 over 1 equals 1");
+    const QString second = QStringLiteral("1 over 1 minus 0 over 1 equals 1 over 1 equals 1");
+    QCOMPARE(told, (QStringList{QStringLiteral("End of the tape. ") + second, QString(),
+                                QStringLiteral("Start of the tape. ") + first, QString(),
+                                QStringLiteral("End of the tape. ") + second}));
+    QTest::keyClick(tape->text(), Qt::Key_R, Qt::ControlModifier);
+    arrow(Qt::Key_Down);
+    QVERIFY(told.last().startsWith(QStringLiteral("Конец ленты. 1 дробь 1 минус")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tape->text()));
 }
 
 void AccessibilityTest::languageKeysActInTheTape() {

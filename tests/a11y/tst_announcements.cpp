@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/announcer.h"
 
 using vendilo::Field;
 using vendilo::test::FormFixture;
@@ -18,17 +21,46 @@ namespace {
 // (Qt's own event stream to the bridge cannot be tapped offscreen; each showing is read here
 // from the accessibility layer at the moment it happens.)
 QStringList heard;
+// The objects that became showing, for reading their names later, as a reader that is behind
+// does.
+std::vector<QPointer<QObject>> shown;
+
+bool isNotification(QAccessibleInterface* node) {
+    return node && node->role() == QAccessible::Notification;
+}
 
 class Ear : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Show) return false;
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(watched);
-        if (node && node->role() == QAccessible::Notification && !node->state().invisible)
+        if (isNotification(node) && !node->state().invisible) {
             heard.append(node->text(QAccessible::Name));
+            shown.emplace_back(watched);
+        }
         return false;
     }
 };
+
+QStringList readLate() {
+    QStringList names;
+    for (const QPointer<QObject>& object : shown) {
+        QAccessibleInterface* node =
+            object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        names.append(isNotification(node) ? node->text(QAccessible::Name)
+                                          : QStringLiteral("(gone)"));
+    }
+    return names;
+}
+
+// The notifications that show now.
+QList<QWidget*> showingNotices(QWidget* window) {
+    QList<QWidget*> showing;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && isNotification(QAccessible::queryAccessibleInterface(w)))
+            showing.append(w);
+    return showing;
+}
 
 }  // namespace
 
@@ -38,14 +70,21 @@ class AnnouncementsTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<FormFixture>();
-        f->find(QStringLiteral("announcer"))->installEventFilter(&ear);
+        qApp->installEventFilter(&ear);
         heard.clear();
+        shown.clear();
     }
-    void cleanup() { f.reset(); }
+    void cleanup() {
+        qApp->removeEventFilter(&ear);
+        f.reset();
+    }
 
     void eachChangeIsHeard_data();
     void eachChangeIsHeard();
     void theFocusStaysAndNothingShows();
+    void newsOfOneTurnAreEachReadInFull();
+    void aReaderFarBehindStillReadsRecentNews();
+    void newsThatKeepComingWaitOnlySoLong();
     void aReductionIsHeardAfterTheFocusMoved();
     void aRefusedCalculationIsHeardAfterItsMessage();
 
@@ -97,7 +136,7 @@ void AnnouncementsTest::eachChangeIsHeard() {
     f->field(Field::txt1U)->setFocus();
     if (russian) {
         key(Qt::Key_R);
-        QCOMPARE(heard, QStringList{QStringLiteral("Русский")});
+        QTRY_COMPARE(heard, QStringList{QStringLiteral("Русский")});
         heard.clear();
     }
     halfMinusThreeQuarters();
@@ -107,30 +146,84 @@ void AnnouncementsTest::eachChangeIsHeard() {
     f->action(QStringLiteral("mnuSPaste"))->trigger();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     f->action(QStringLiteral("mnuFPaste"))->trigger();
-    QCOMPARE(heard, expected);
+    // Made at once, they are told at once, in order.
+    QTRY_COMPARE(heard, QStringList{expected.join(QStringLiteral(". "))});
 }
 
 void AnnouncementsTest::theFocusStaysAndNothingShows() {
     halfMinusThreeQuarters();
-    QCOMPARE(heard.size(), 2);
+    QTRY_COMPARE(heard.size(), 1);
     QCOMPARE(QApplication::focusWidget(), f->field(Field::txt2D));
-    QWidget* announcer = f->find(QStringLiteral("announcer"));
-    QVERIFY(announcer);
-    QVERIFY(announcer->isVisible());  // showing on the bus, so that it is spoken
+    const QList<QWidget*> showing = showingNotices(&f->form);
+    QCOMPARE(showing.size(), 1);  // showing on the bus, so that it is spoken
+    QWidget* announcer = showing.front();
     QVERIFY(announcer->size().isEmpty());
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     // The same news again is told again.
     key(Qt::Key_Return, Qt::NoModifier);
-    QCOMPARE(heard.size(), 3);
+    QTRY_COMPARE(heard.size(), 2);
     QCOMPARE(heard.last(), QStringLiteral("Result, minus two eighths"));
     // Only typing: nothing is told.
     heard.clear();
     f->type(Field::txt1U, QStringLiteral("5"));
+    QTest::qWait(2 * vendilo::ui::Announcer::kSettleMs);
     QVERIFY(heard.isEmpty());
+}
+
+void AnnouncementsTest::newsOfOneTurnAreEachReadInFull() {
+    // Typed fast, an operation key and Enter come before the reader reads the first news: the
+    // later news says all that the earlier one said.
+    f->type(Field::txt1U, QStringLiteral("1"));
+    f->type(Field::txt1D, QStringLiteral("2"));
+    f->type(Field::txt2U, QStringLiteral("3"));
+    f->type(Field::txt2D, QStringLiteral("4"));
+    key(Qt::Key_S);
+    key(Qt::Key_Return, Qt::NoModifier);
+    QTRY_COMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(readLate(), QStringList{QStringLiteral("Subtraction. Result, minus two eighths")});
+}
+
+void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
+    // A run of choices, each told on its own: the last ones can still be read with their own
+    // texts, however far behind the reader is.
+    f->field(Field::txt1U)->setFocus();
+    const int keys[] = {Qt::Key_S, Qt::Key_M, Qt::Key_D, Qt::Key_A};
+    const QStringList names{"Subtraction", "Multiplication", "Division", "Addition"};
+    QStringList expected;
+    const int rounds = static_cast<int>(vendilo::ui::Announcer::kKept) + 2;
+    for (int round = 0; round < rounds; ++round) {
+        const std::size_t i = static_cast<std::size_t>(round) % std::size(keys);
+        key(keys[i]);
+        expected.append(names[static_cast<int>(i)]);
+        QTRY_COMPARE(shown.size(), static_cast<std::size_t>(expected.size()));
+    }
+    const QStringList late = readLate();
+    QCOMPARE(late.size(), expected.size());
+    const auto kept = static_cast<qsizetype>(vendilo::ui::Announcer::kKept);
+    QCOMPARE(late.mid(late.size() - kept), expected.mid(expected.size() - kept));
+    QCOMPARE(showingNotices(&f->form).size(), 1);
+}
+
+void AnnouncementsTest::newsThatKeepComingWaitOnlySoLong() {
+    // A choice every 100 ms: the window never settles, yet the first news is told while the
+    // choices still come.
+    f->field(Field::txt1U)->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    bool subtract = true;
+    while (heard.isEmpty() &&
+           clock.elapsed() < qint64{4} * vendilo::ui::Announcer::kLongestWaitMs) {
+        key(subtract ? Qt::Key_S : Qt::Key_A);
+        subtract = !subtract;
+        QTest::qWait(100);
+    }
+    QVERIFY(!heard.isEmpty());
+    QVERIFY(heard.front().startsWith(QStringLiteral("Subtraction. Addition")));
 }
 
 void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     halfMinusThreeQuarters();
+    QTRY_COMPARE(heard.size(), 1);
     heard.clear();
     auto* reduce = f->find<QPushButton>(QStringLiteral("cmdR_0"));
     reduce->setFocus();
@@ -141,8 +234,8 @@ void AnnouncementsTest::aReductionIsHeardAfterTheFocusMoved() {
     // reader does not speak the news into a focus change.
     QVERIFY(!reduce->isEnabled());
     QVERIFY(QApplication::focusWidget() != reduce);
-    QCOMPARE(heard, (QStringList{QStringLiteral("(focus moved)"),
-                                 QStringLiteral("Result, minus one fourth")}));
+    QTRY_COMPARE(heard, (QStringList{QStringLiteral("(focus moved)"),
+                                     QStringLiteral("Result, minus one fourth")}));
 }
 
 void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
@@ -151,13 +244,14 @@ void AnnouncementsTest::aRefusedCalculationIsHeardAfterItsMessage() {
     f->port.onMessage = [&heardWhileShown] { heardWhileShown = heard; };
     f->type(Field::txt1U, QStringLiteral("1"));
     key(Qt::Key_D);
+    QTRY_COMPARE(heard, QStringList{QStringLiteral("Division")});
     key(Qt::Key_Return, Qt::NoModifier);
     // Told once the message box has closed, not into it.
     QCOMPARE(heardWhileShown, QStringList{QStringLiteral("Division")});
-    QCOMPARE(heard,
-             (QStringList{
-                 QStringLiteral("Division"),
-                 QStringLiteral("Division by zero is not possible, the result stays 0 over 1")}));
+    QTRY_COMPARE(
+        heard, (QStringList{
+                   QStringLiteral("Division"),
+                   QStringLiteral("Division by zero is not possible, the result stays 0 over 1")}));
 }
 
 QTEST_MAIN(AnnouncementsTest)

@@ -51,6 +51,10 @@ private slots:
 
     void focusIsHeardBeforeTheSelection_data();
     void focusIsHeardBeforeTheSelection();
+    void aFieldLeftKeepsItsSelectionQuietly_data();
+    void aFieldLeftKeepsItsSelectionQuietly();
+    void aSignTypedOverTheSelectionIsQuiet();
+    void aFieldRewrittenAwayFromTheFocusKeepsItsSelection();
 
 private:
     std::unique_ptr<Form1> form;
@@ -135,6 +139,84 @@ void FieldEntryTest::focusIsHeardBeforeTheSelection() {
     QVERIFY2(focusAt >= 0, "the focus was not heard");
     QVERIFY2(selectedAt > focusAt, "the whole text was not heard selected after the focus");
     QCOMPARE(widget->textCursor().selectedText().size(), length);
+}
+
+void FieldEntryTest::aFieldLeftKeepsItsSelectionQuietly_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"Tab", "Shift+Tab", "click on a button"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+void FieldEntryTest::aFieldLeftKeepsItsSelectionQuietly() {
+    // A reader speaks every selection that goes ("Text unselected."): moving on is no change of
+    // what the field holds.
+    QFETCH(QString, way);
+    NumberField* left = form->field(Field::txt1D);
+    left->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(left->textCursor().hasSelection());
+    events.clear();
+    if (way == QLatin1String("Tab"))
+        QTest::keyClick(left, Qt::Key_Tab);
+    else if (way == QLatin1String("Shift+Tab"))
+        QTest::keyClick(left, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("CmdCalculate")),
+                          Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::focusWidget() != left);
+    for (const Heard& h : events)
+        QVERIFY2(!(h.object == left && h.type == QAccessible::TextSelectionChanged),
+                 "the selection of the field left was heard changing");
+    QVERIFY(left->textCursor().hasSelection());
+}
+
+void FieldEntryTest::aSignTypedOverTheSelectionIsQuiet() {
+    // "-1" typed over a selected 1: the sign is the number's, told as news; the field's text
+    // is not unselected on the way, which a reader would tell ("Text unselected.").
+    NumberField* field = form->field(Field::txt1U);
+    field->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(field, QStringLiteral("1"));
+    form->field(Field::txt1D)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    field->setFocus(Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(field->textCursor().hasSelection());
+    events.clear();
+    QTest::keyClick(field, Qt::Key_Minus);
+    QCoreApplication::processEvents();
+    for (const Heard& h : events)
+        if (h.object == field && h.type == QAccessible::TextSelectionChanged)
+            QVERIFY2(h.start != h.end, "the selection was heard going");
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QCOMPARE(form->model().Calculator().Text(Field::txt1U), std::string("1"));
+}
+
+void FieldEntryTest::aFieldRewrittenAwayFromTheFocusKeepsItsSelection() {
+    // The first number's fields are visited and left, then the result is used as the first
+    // number: the fields change while the focus is elsewhere, and keep a selection.
+    NumberField* numerator = form->field(Field::txt1U);
+    NumberField* denominator = form->field(Field::txt1D);
+    for (NumberField* visited : {numerator, denominator}) {
+        visited->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    form->field(Field::txt2U)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form->field(Field::txt2U), QStringLiteral("3"));
+    QTest::keyClick(form->field(Field::txt2U), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    events.clear();
+    form->findChild<QAction*>(QStringLiteral("mnuRUseFirst"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(numerator->toPlainText(), QStringLiteral("3"));  // 0/1 + 3/1
+    // A reader reads the selection when it comes to the change: by then there is one still.
+    bool told = false;
+    for (const Heard& h : events)
+        told |= h.type == QAccessible::TextSelectionChanged && h.object == numerator;
+    QVERIFY(told);
+    QVERIFY(numerator->textCursor().hasSelection());
+    QVERIFY(denominator->textCursor().hasSelection());
 }
 
 QTEST_MAIN(FieldEntryTest)

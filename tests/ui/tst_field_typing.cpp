@@ -15,6 +15,20 @@ using vendilo::test::FormFixture;
 
 Q_DECLARE_METATYPE(vendilo::Field)
 
+namespace {
+
+// Whether a field's text area shows any pixel of the focus's highlight colour.
+bool drawsHighlight(NumberField* field) {
+    const QColor highlight = field->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage image = field->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == highlight) return true;
+    return false;
+}
+
+}  // namespace
+
 class FieldTypingTest : public QObject {
     Q_OBJECT
 
@@ -229,8 +243,12 @@ void FieldTypingTest::focusSelectsTheWholeText() {
     QCOMPARE(QApplication::focusWidget(), txt1D);
     QCoreApplication::processEvents();  // the selection follows the focus event
     QCOMPARE(txt1D->textCursor().selectedText(), QStringLiteral("25"));
-    // The field the focus left shows no selection.
-    QVERIFY(!f->field(Field::txt1U)->textCursor().hasSelection());
+    // The field the focus left shows no selection, and keeps it: a screen reader would tell one
+    // that went.
+    NumberField* left = f->field(Field::txt1U);
+    QCOMPARE(left->modelSelection().length, 3);  // "0" and its line break
+    QVERIFY(!drawsHighlight(left));
+    QVERIFY(drawsHighlight(txt1D));
     QTest::keyClicks(txt1D, QStringLiteral("7"));  // replaces the selection
     QCOMPARE(f->modelText(Field::txt1D), QStringLiteral("7"));
 }
