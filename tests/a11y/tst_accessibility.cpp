@@ -84,6 +84,7 @@ private:
 
     void type(Field field, const QString& keys);
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier);
+    TapeWindow* openTapeOfTwoEntries();
 
     std::unique_ptr<Form1> form;
 };
@@ -525,15 +526,22 @@ void AccessibilityTest::theTapeIsAWindowOpenedOnItsNewestEntry() {
     QVERIFY(!tape->text()->toPlainText().endsWith(QLatin1Char('\n')));  // no blank line after it
 }
 
-void AccessibilityTest::theTapesEdgesAreTold() {
+// 1/1 + 0/1 and 1/1 − 0/1 calculated by keys, then the tape opened by its shortcut and active;
+// none when it did not open.
+TapeWindow* AccessibilityTest::openTapeOfTwoEntries() {
     type(Field::txt1U, QStringLiteral("1"));
     press(Qt::Key_Return, Qt::NoModifier);
     press(Qt::Key_S);
     press(Qt::Key_Return, Qt::NoModifier);
     press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     TapeWindow* tape = form->tapeWindow();
+    if (tape && !QTest::qWaitFor([tape] { return tape->isActiveWindow(); })) return nullptr;
+    return tape;
+}
+
+void AccessibilityTest::theTapesEdgesAreTold() {
+    TapeWindow* tape = openTapeOfTwoEntries();
     QVERIFY(tape);
-    QTRY_VERIFY(tape->isActiveWindow());
     QStringList told;
     auto arrow = [&](Qt::Key key) {
         const auto before = tape->findChildren<Notice*>().size();
@@ -560,14 +568,8 @@ void AccessibilityTest::theTapesEdgesAreTold() {
 }
 
 void AccessibilityTest::languageKeysActInTheTape() {
-    type(Field::txt1U, QStringLiteral("1"));
-    press(Qt::Key_Return, Qt::NoModifier);
-    press(Qt::Key_S);
-    press(Qt::Key_Return, Qt::NoModifier);
-    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    TapeWindow* tape = form->tapeWindow();
+    TapeWindow* tape = openTapeOfTwoEntries();
     QVERIFY(tape);
-    QTRY_VERIFY(tape->isActiveWindow());
     const std::pair<Qt::Key, const char*> rows[] = {{Qt::Key_R, "Лента — Vendilo"},
                                                     {Qt::Key_L, "Juosta — Vendilo"},
                                                     {Qt::Key_G, "Protokoll — Vendilo"},

@@ -30,6 +30,15 @@ private slots:
     void divisionByZeroShowsTheMessageAndKeepsTheResult();
 
 private:
+    // 1/2 and 1/3 typed into their fields, then Enter in the last one.
+    void halfPlusThirdByEnter() {
+        f->type(Field::txt1U, QStringLiteral("1"));
+        f->type(Field::txt1D, QStringLiteral("2"));
+        f->type(Field::txt2U, QStringLiteral("1"));
+        f->type(Field::txt2D, QStringLiteral("3"));
+        QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
+    }
+
     std::unique_ptr<FormFixture> f;
 };
 
@@ -48,11 +57,7 @@ void TypedCalculationTest::inputMethodCommitTypesACalculation() {
 }
 
 void TypedCalculationTest::enterInAFieldPressesCalculate() {
-    f->type(Field::txt1U, QStringLiteral("1"));
-    f->type(Field::txt1D, QStringLiteral("2"));
-    f->type(Field::txt2U, QStringLiteral("1"));
-    f->type(Field::txt2D, QStringLiteral("3"));
-    QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
+    halfPlusThirdByEnter();
     QCOMPARE(f->label("lblRU")->text(), QStringLiteral("5"));
     QCOMPARE(f->label("lblRD")->text(), QStringLiteral("6"));
     QCOMPARE(f->field(Field::txt2D)->toPlainText(), QStringLiteral("3"));  // no line break typed
@@ -163,11 +168,7 @@ void TypedCalculationTest::caretKeysAndUndoBetweenTypedKeys() {
 }
 
 void TypedCalculationTest::divisionByZeroShowsTheMessageAndKeepsTheResult() {
-    f->type(Field::txt1U, QStringLiteral("1"));
-    f->type(Field::txt1D, QStringLiteral("2"));
-    f->type(Field::txt2U, QStringLiteral("1"));
-    f->type(Field::txt2D, QStringLiteral("3"));
-    QTest::keyClick(f->field(Field::txt2D), Qt::Key_Return);
+    halfPlusThirdByEnter();
     QCOMPARE(f->label("lblRU")->text(), QStringLiteral("5"));
 
     QTest::keyClick(f->field(Field::txt2D), Qt::Key_D, Qt::ControlModifier);
