@@ -48,9 +48,14 @@ Notice* Notice::create(QWidget* parent, const QString& text) {
 
 Announcer::Announcer(QWidget* parent) : parent_(parent) {
     settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMs);
+    settle_.setInterval(timing_.settleMs);
     connect(&settle_, &QTimer::timeout, this, &Announcer::showPending);
     qApp->installEventFilter(this);
+}
+
+void Announcer::setTiming(Timing timing) {
+    timing_ = timing;
+    settle_.setInterval(timing_.settleMs);
 }
 
 void Announcer::announce(const QString& text) {
@@ -60,7 +65,7 @@ void Announcer::announce(const QString& text) {
 }
 
 void Announcer::wait() {
-    if (waitingSince_.elapsed() + kSettleMs <= kLongestWaitMs || !settle_.isActive())
+    if (waitingSince_.elapsed() + timing_.settleMs <= timing_.longestWaitMs || !settle_.isActive())
         settle_.start();
 }
 

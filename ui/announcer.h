@@ -48,8 +48,13 @@ public:
     static constexpr std::size_t kKept = 16;
     // How long the window is without news, keys and clicks before the pieces show (the events of
     // a key go on reaching Orca after it), and how long a piece waits at most while more come.
-    static constexpr int kSettleMs = 400;
-    static constexpr int kLongestWaitMs = 2000;
+    struct Timing {
+        int settleMs = 400;
+        int longestWaitMs = 2000;
+    };
+    const Timing& timing() const { return timing_; }
+    // Tests hear the news sooner; a screen reader needs the times above.
+    void setTiming(Timing timing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -59,6 +64,7 @@ private:
     void wait();
 
     QWidget* parent_;
+    Timing timing_;
     QStringList pending_;
     QTimer settle_;
     QElapsedTimer waitingSince_;

@@ -71,6 +71,7 @@ public:
     NumberField* field(vendilo::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
     QMenu* contextMenu(vendilo::Menu m) const { return menu(m); }
     TapeWindow* tapeWindow() const { return tape_; }  // none until first shown
+    Announcer& announcer() { return *announcer_; }
     CaretBlink* caretBlink() const { return caretBlink_; }
 
 protected:

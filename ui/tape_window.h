@@ -29,6 +29,7 @@ public:
     QPushButton* undoClearButton() const { return undo_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* printButton() const { return print_; }
+    Announcer& edgeAnnouncer() { return edges_; }
     // The entry a line of the text shows, or none for the note on dropped entries.
     std::optional<std::size_t> entryAt(int line) const;
 

@@ -542,11 +542,12 @@ TapeWindow* AccessibilityTest::openTapeOfTwoEntries() {
 void AccessibilityTest::theTapesEdgesAreTold() {
     TapeWindow* tape = openTapeOfTwoEntries();
     QVERIFY(tape);
+    tape->edgeAnnouncer().setTiming({60, 300});  // told sooner than a screen reader needs
     QStringList told;
     auto arrow = [&](Qt::Key key) {
         const auto before = tape->findChildren<Notice*>().size();
         QTest::keyClick(tape->text(), key);
-        QTest::qWait(2 * Announcer::kSettleMs);  // the news shows once none follows
+        QTest::qWait(2 * tape->edgeAnnouncer().timing().settleMs);  // it shows once none follows
         const QList<Notice*> notices = tape->findChildren<Notice*>();
         told.append(notices.size() > before ? notices.last()->text() : QString());
     };

@@ -64,12 +64,16 @@ QList<QWidget*> showingNotices(QWidget* window) {
 
 }  // namespace
 
+// The news heard sooner than a screen reader needs, in the same order and grouping.
+constexpr vendilo::ui::Announcer::Timing kQuick{60, 300};
+
 class AnnouncementsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
         f = std::make_unique<FormFixture>();
+        f->form.announcer().setTiming(kQuick);
         qApp->installEventFilter(&ear);
         heard.clear();
         shown.clear();
@@ -166,7 +170,7 @@ void AnnouncementsTest::theFocusStaysAndNothingShows() {
     // Only typing: nothing is told.
     heard.clear();
     f->type(Field::txt1U, QStringLiteral("5"));
-    QTest::qWait(2 * vendilo::ui::Announcer::kSettleMs);
+    QTest::qWait(2 * kQuick.settleMs);
     QVERIFY(heard.isEmpty());
 }
 
@@ -206,13 +210,14 @@ void AnnouncementsTest::aReaderFarBehindStillReadsRecentNews() {
 
 void AnnouncementsTest::newsThatKeepComingWaitOnlySoLong() {
     // A choice every 100 ms: the window never settles, yet the first news is told while the
-    // choices still come.
+    // choices still come. The times a screen reader needs, so that 100 ms is a quarter of them.
+    const vendilo::ui::Announcer::Timing real;
+    f->form.announcer().setTiming(real);
     f->field(Field::txt1U)->setFocus();
     QElapsedTimer clock;
     clock.start();
     bool subtract = true;
-    while (heard.isEmpty() &&
-           clock.elapsed() < qint64{4} * vendilo::ui::Announcer::kLongestWaitMs) {
+    while (heard.isEmpty() && clock.elapsed() < qint64{4} * real.longestWaitMs) {
         key(subtract ? Qt::Key_S : Qt::Key_A);
         subtract = !subtract;
         QTest::qWait(100);
