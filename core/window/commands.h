@@ -83,6 +83,8 @@ const ToolbarInfo& Info(ToolbarId t);
 // The command of a toolbar button, by its position or by its key.
 std::optional<Command> CommandAt(ToolbarId t, int position);
 std::optional<Command> CommandWithKey(ToolbarId t, std::string_view key);
+// The command that chooses an operation; Addition, the start's, for none.
+Command CommandOf(Operation operation);
 
 // A toolbar record laid out from the table: its buttons at their positions, pressed as at start.
 Toolbar BuildToolbar(ToolbarId t);

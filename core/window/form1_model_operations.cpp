@@ -20,6 +20,11 @@ constexpr OperationRow kOperations[] = {
 
 }  // namespace
 
+Command CommandOf(Operation operation) {
+    if (operation == Operation::None) return Command::Addition;
+    return kOperations[static_cast<std::size_t>(operation) - 1].command;
+}
+
 void Form1Model::SelectOperation(Operation operation) {
     const auto k = static_cast<std::size_t>(operation) - 1;
     const bool changed = calc.Operation != operation;

@@ -77,17 +77,6 @@ struct Held {
     }
 };
 
-Command CommandOf(Operation op) {
-    switch (op) {
-    case Operation::Subtraction: return Command::Subtraction;
-    case Operation::Multiplication: return Command::Multiplication;
-    case Operation::Division: return Command::Division;
-    case Operation::None:
-    case Operation::Addition: break;
-    }
-    return Command::Addition;
-}
-
 // "Undone, subtraction chosen. Addition": the step, then each thing it changed as the window now
 // holds it; the result when the step changed none of them.
 std::string StepNews(int lang, NewsText said, StepName step, const Held& before, const Held& now) {
