@@ -321,7 +321,7 @@ void CalculatorState::ConvertResult(bool toCompound) {
     }
     // Inside the calculate command this only returns the result to fraction form: the
     // calculation's own working covers it.
-    if (!calculating_) {
+    if (!running_.calculating) {
         w.Add(NumberStep(ResultTerm()));
         Record(w);
     }
@@ -332,7 +332,7 @@ void CalculatorState::ConvertResult(bool toCompound) {
 
 void CalculatorState::CmdCalculate_Click() {
     Calculate();
-    if (link_.sink) link_.sink->Record(pending_);
+    if (link_.sink) link_.sink->Record(running_.pending);
 }
 
 void CalculatorState::Calculate() {
@@ -340,13 +340,13 @@ void CalculatorState::Calculate() {
     // Kept so that a refused calculation folds the old whole part back instead of dropping it.
     std::string previousWhole = lblRF_Caption;
     lblRF_Caption = "0";
-    refused_ = false;
-    calculating_ = true;
+    running_.refused = false;
+    running_.calculating = true;
     // The fields do not change while the command runs, so this is the exercise each operation
     // loads.
-    pending_ = NewWorking(WorkingKind::Calculation, Subject::Result);
+    running_.pending = NewWorking(WorkingKind::Calculation, Subject::Result);
     const Sign signs[] = {Sign::Plus, Sign::Plus, Sign::Minus, Sign::Times, Sign::Divide};
-    pending_.Add(PairStep(Entered(1), signs[static_cast<int>(Operation)], Entered(2)));
+    running_.pending.Add(PairStep(Entered(1), signs[static_cast<int>(Operation)], Entered(2)));
     switch (Operation) {
     case vendilo::Operation::Addition: CalcSum(); break;
     case vendilo::Operation::Subtraction: CalcDifference(); break;
@@ -354,18 +354,18 @@ void CalculatorState::Calculate() {
     case vendilo::Operation::Division: CalcQuotient(); break;
     case vendilo::Operation::None: break;
     }
-    if (refused_) lblRF_Caption = previousWhole;
+    if (running_.refused) lblRF_Caption = previousWhole;
     if (lblRF_Visible) cmdR_Click(1);
     SetStatus(kCalculating);
     TestResult();
-    calculating_ = false;
-    if (refused_) {
-        pending_.count = 1;  // the exercise alone
-        pending_.kept = ResultTerm();
+    running_.calculating = false;
+    if (running_.refused) {
+        running_.pending.count = 1;  // the exercise alone
+        running_.pending.kept = ResultTerm();
     } else {
-        pending_.Add(NumberStep(ResultTerm()));
+        running_.pending.Add(NumberStep(ResultTerm()));
     }
-    KeepResultWorking(pending_);
+    KeepResultWorking(running_.pending);
 }
 
 std::int64_t CalculatorState::Improper(Field num, Field den, Field whole) const {
@@ -402,7 +402,7 @@ void CalculatorState::Keep(const OperandPair& w) {
 
 void CalculatorState::AddImproperStep(const OperandPair& w, Sign op) {
     if (!mnuNOFC.checked && !mnuNOSC.checked) return;
-    pending_.Add(
+    running_.pending.Add(
         PairStep({S1_Visible, false, 0, w.n1, w.d1}, op, {S2_Visible, false, 0, w.n2, w.d2}));
 }
 
@@ -421,7 +421,7 @@ void CalculatorState::AddOrSubtract(bool subtract) {
     if ((sign == 2 || sign == -2) && !InRange(w.n1 + w.n2))
         return RefuseTooLarge(RangeValue::ResultNumerator, w.n1 + w.n2);
     if (scaled)
-        pending_.Add(
+        running_.pending.Add(
             PairStep({S1_Visible, false, 0, w.n1, w.d1}, op, {S2_Visible, false, 0, w.n2, w.d2}));
     Keep(w);
     ShowSignedResult(sign);
@@ -450,7 +450,7 @@ void CalculatorState::CalcProduct() {
     if (!InRange(denominator)) return RefuseTooLarge(RangeValue::ResultDenominator, denominator);
     SetProductSign();
     Keep(w);
-    pending_.Add(
+    running_.pending.Add(
         ProductStep(SR_Visible, {false, false, 0, w.n1, w.d1}, {false, false, 0, w.n2, w.d2}));
     lblRU_Caption = NumberText(numerator);
     lblRD_Caption = NumberText(denominator);
@@ -463,8 +463,8 @@ void CalculatorState::CalcQuotient() {
     if (!InRange(divisor)) return RefuseTooLarge(RangeValue::SecondImproper, divisor);
     N2 = static_cast<std::int32_t>(divisor);
     if (N2 == 0) {
-        refused_ = true;
-        pending_.kind = WorkingKind::DivisionByZero;
+        running_.refused = true;
+        running_.pending.kind = WorkingKind::DivisionByZero;
         ShowError(LangText("042"));
         return;
     }
@@ -479,19 +479,19 @@ void CalculatorState::CalcQuotient() {
     SetProductSign();
     Keep(w);
     // Dividing is multiplying by the reciprocal of the divisor.
-    pending_.Add(PairStep({S1_Visible, false, 0, w.n1, w.d1}, Sign::Times,
-                          {S2_Visible, false, 0, w.d2, w.n2}));
+    running_.pending.Add(PairStep({S1_Visible, false, 0, w.n1, w.d1}, Sign::Times,
+                                  {S2_Visible, false, 0, w.d2, w.n2}));
     lblRU_Caption = NumberText(numerator);
     lblRD_Caption = NumberText(denominator);
     SetStatus(kReady);
 }
 
 void CalculatorState::RefuseTooLarge(RangeValue what, std::int64_t value) {
-    refused_ = true;
-    if (calculating_) {
-        pending_.kind = WorkingKind::TooLarge;
-        pending_.what = what;
-        pending_.value = value;
+    running_.refused = true;
+    if (running_.calculating) {
+        running_.pending.kind = WorkingKind::TooLarge;
+        running_.pending.what = what;
+        running_.pending.value = value;
     }
     ShowError(TooLargeText(Lang));
 }

@@ -41,6 +41,8 @@ inline constexpr std::string_view kFractionKey = "tbrFra", kCompoundKey = "tbrCo
 struct ButtonPair {
     std::array<bool, 2> Enabled{false, false};
     std::array<std::string, 2> Caption{"Cancel.", "Convent to compround"};
+
+    bool operator==(const ButtonPair&) const = default;
 };
 
 class CalculatorState {
@@ -89,6 +91,9 @@ public:
     // workings. A copy of the calculator is wired to nothing, and an assignment keeps the wiring
     // the target had: a copy holds the calculation alone.
     void Wire(const CalculatorWiring* wiring, WorkingSink* sink);
+
+    // Every fact and text alike; not the wiring, nor what a calculation uses while it runs.
+    bool operator==(const CalculatorState&) const = default;
 
     // The result and the operands (1 or 2) as they are shown.
     Term ResultTerm() const;
@@ -193,9 +198,16 @@ private:
 
     std::array<std::string, kFieldCount> texts_;
     std::array<std::int64_t, kFieldCount> values_{0, 1, 0, 0, 1, 0};
-    bool refused_ = false;      // set when the running calculation was refused
-    bool calculating_ = false;  // inside the calculate command: its steps are one working
-    Working pending_;           // the calculation's working while it runs
+    // What a calculation uses while it runs; nothing of what the calculator holds between
+    // actions, so no comparison sees it.
+    struct Running {
+        bool refused = false;      // set when the running calculation was refused
+        bool calculating = false;  // inside the calculate command: its steps are one working
+        Working pending;           // the calculation's working while it runs
+
+        bool operator==(const Running& /*other*/) const { return true; }
+    };
+    Running running_;
 
     // Where Wire put the calculator: no part of its state, so copied and assigned as nothing.
     class Link {
@@ -206,6 +218,8 @@ private:
         // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
         Link& operator=(const Link& /*other*/) { return *this; }
         ~Link() = default;
+
+        bool operator==(const Link& /*other*/) const { return true; }
 
         const CalculatorWiring* wiring = nullptr;
         WorkingSink* sink = nullptr;

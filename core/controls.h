@@ -12,6 +12,8 @@ struct MenuItem {
     std::string caption;
     bool checked = false;
     bool visible = true;
+
+    bool operator==(const MenuItem&) const = default;
 };
 
 struct ToolButton {
@@ -20,6 +22,8 @@ struct ToolButton {
     std::string tooltip;
     bool pressed = false;
     bool separator = false;
+
+    bool operator==(const ToolButton&) const = default;
 };
 
 // A toolbar whose buttons form groups between separators: pressing one releases the others of
@@ -36,6 +40,8 @@ public:
 
     void Press(int index);  // a position without a button presses nothing
     void PressKey(std::string_view key);
+
+    bool operator==(const Toolbar&) const = default;
 
 private:
     std::vector<ToolButton> buttons_;

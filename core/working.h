@@ -31,6 +31,8 @@ struct Step {
     Sign op = Sign::Plus;
     bool negative = false;  // of a Product
     Term a, b;
+
+    bool operator==(const Step&) const = default;
 };
 
 enum class WorkingKind : std::uint8_t {
@@ -75,6 +77,8 @@ struct Working {
     RangeValue what = RangeValue::None;
     std::int64_t value = 0;  // the value that would have left the range
     Term kept;               // what a refusal left in place
+
+    bool operator==(const Working&) const = default;
 
     bool Refused() const {
         return kind == WorkingKind::DivisionByZero || kind == WorkingKind::TooLarge ||

@@ -34,7 +34,9 @@ bool Form1Model::Recorded(StepName step, const std::function<void()>& act) {
     act();
     acting_ = false;
     if (win.Announced == told) win.Announcement = std::move(earlier);
-    if (SameCalculation(before.calc, calc)) return false;
+    // A language is no step: it rewrites the captions and changes no number.
+    if (languageChoice_ != before.languageChoice || SameCalculation(before.calc, calc))
+        return false;
     history_.held->Push(std::move(before), step);
     typing_.reset();
     return true;

@@ -47,7 +47,7 @@ private:
     std::deque<Entry> undo_, redo_;
 };
 
-// Whether two states show and hold the same calculation, whatever the language of their texts.
+// Whether two states of one language show and hold the same calculation.
 bool SameCalculation(const CalculatorState& a, const CalculatorState& b);
 
 }  // namespace vendilo

@@ -10,6 +10,7 @@
 #include "core/window/form1_model.h"
 #include "core/window/undo_history.h"
 #include "tests/support/model_inside.h"
+#include "tests/support/operand_entry.h"
 #include "tests/support/snapshot_filter.h"
 #include "tests/window/model_fixture.h"
 
@@ -244,6 +245,21 @@ TEST(Undo, ChangesThatLeaveTheCalculationAsItWasAreNoSteps) {
     m.ClickToolButton(Command::German);
     m.Text_Change(Field::txt1U, Inside(m).calc.Text(Field::txt1U));
     EXPECT_EQ(m.History().UndoDepth(), depth);
+}
+
+// A refusal changes nothing but the status, even where the refused work went part of the way.
+TEST(Undo, RefusalsThatLeaveEveryNumberAsItWasAreNoSteps) {
+    Form1Model m = Loaded();
+    test::RecordingPort port;
+    m.SetPort(&port);
+    test::EnterOperands(m, "2147483647 1/2", "3/4");
+    const std::string before = Snapshot(m);
+    const std::size_t depth = m.History().UndoDepth();
+    m.Run(Command::FirstConvert);  // 4294967295/2 is past the range: not converted
+    m.Text_KeyPress(Field::txt2U, U'q', {1, 0});
+    ASSERT_NE(Inside(m).calc.Status, "Ready");
+    EXPECT_EQ(m.History().UndoDepth(), depth);
+    EXPECT_EQ(Differences(before, Snapshot(m)), std::vector<std::string>{});
 }
 
 // The moment undone to was written in English; it comes back in the language in force.
