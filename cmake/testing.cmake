@@ -12,10 +12,11 @@ function(vendilo_add_test name)
   add_executable(${T_TARGET} ${T_SOURCES})
   target_link_libraries(${T_TARGET} PRIVATE ${T_LINK})
   target_compile_options(${T_TARGET} PRIVATE ${VENDILO_WARNINGS})
-  # The test programs' own code at the sanitizers' level, -O1 -g1: it takes half the time of
-  # -O2 -g to build, runs the suite as fast, and the program under test keeps its build type.
+  # The test programs' own code unoptimized, -O0 -g1: it builds in a third of the time of -O2 -g
+  # (under the sanitizers too), the suite runs as fast, and the program under test keeps its
+  # build type.
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-    target_compile_options(${T_TARGET} PRIVATE -O1 -g1)
+    target_compile_options(${T_TARGET} PRIVATE -O0 -g1)
   endif()
   set(env ${T_ENVIRONMENT})
   if(T_QT)
