@@ -34,8 +34,12 @@ function(vendilo_add_test name)
   endif()
   if(T_GTEST)
     target_link_libraries(${T_TARGET} PRIVATE GTest::gtest GTest::gtest_main)
+  endif()
+  if(T_GTEST AND NOT VENDILO_SANITIZE)
     gtest_discover_tests(${T_TARGET} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   else()
+    # Under the sanitizers a program takes longer to start than most of its cases take to run,
+    # so a GoogleTest program runs all its cases in one process there.
     add_test(NAME ${name} COMMAND ${T_TARGET} ${T_ARGS})
     if(properties)
       set_tests_properties(${name} PROPERTIES ${properties})
