@@ -39,7 +39,10 @@ function(vendilo_add_test name)
     gtest_discover_tests(${T_TARGET} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   else()
     # Under the sanitizers a program takes longer to start than most of its cases take to run,
-    # so a GoogleTest program runs all its cases in one process there.
+    # so a GoogleTest program runs all its cases in one process there, started first.
+    if(T_GTEST)
+      list(APPEND properties COST 10)
+    endif()
     add_test(NAME ${name} COMMAND ${T_TARGET} ${T_ARGS})
     if(properties)
       set_tests_properties(${name} PROPERTIES ${properties})
