@@ -34,9 +34,11 @@ bool Form1Model::Recorded(StepName step, const std::function<void()>& act) {
     act();
     acting_ = false;
     if (win.Announced == told) win.Announcement = std::move(earlier);
-    // A language is no step: it rewrites the captions and changes no number.
-    if (languageChoice_ != before.languageChoice || SameCalculation(before.calc, calc))
-        return false;
+    // The status tells of the action, not of the calculation, and an undo shows a status of its
+    // own, so the moment takes this one and the calculators compare whole. A language is no
+    // step: it rewrites the captions and changes no number.
+    before.calc.Status = calc.Status;
+    if (languageChoice_ != before.languageChoice || before.calc == calc) return false;
     history_.held->Push(std::move(before), step);
     typing_.reset();
     return true;

@@ -36,13 +36,4 @@ CalculatorMoment UndoHistory::Redo(CalculatorMoment current) {
     return Take(redo_, undo_, std::move(current));
 }
 
-// Every fact and text but the status, which tells of the action, not of the calculation. A
-// working added to the result counts as a change even when the numbers stay: it is a new
-// calculation.
-bool SameCalculation(const CalculatorState& a, const CalculatorState& b) {
-    CalculatorState told = b;
-    told.Status = a.Status;
-    return a == told;
-}
-
 }  // namespace vendilo

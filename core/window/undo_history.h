@@ -47,7 +47,4 @@ private:
     std::deque<Entry> undo_, redo_;
 };
 
-// Whether two states of one language show and hold the same calculation.
-bool SameCalculation(const CalculatorState& a, const CalculatorState& b);
-
 }  // namespace vendilo
